@@ -1,0 +1,120 @@
+"""What the benchmarks share: large databases, timed runs of the program and of the engines' own shells, the table."""
+import itertools
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+TRIES = 3
+PERIOD = "CONVENIO = 'C01' AND ANO = '2026' AND MES = '03' AND PERIODO = '01'"
+
+
+def numbers(name, count):
+    """A table of the numbers 0 to count - 1, in the column i, for a WITH RECURSIVE clause."""
+    return f"{name}(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM {name} WHERE i < {count - 1})"
+
+
+def movement_script(employees, concepts=20, periods=5):
+    """Convenio C01 with a row for every employee and concept in each of the first months of 2026.
+
+    Employees are E10000 onwards, in the areas A0 to A9; concepts are 100 onwards, every fifth one a deduction.
+    """
+    return f"""
+    UPDATE KHD_USUARIO SET COMPANIA = '01';
+    INSERT INTO EPR (COMPANIA, RAZONSOCIAL, NIT) VALUES ('01', 'Empresa', '900100200-1');
+    INSERT INTO CNV (CONVENIO, DESCRIPCION, POLITICA, PLTFCT) VALUES ('C01', 'Convenio grande', 'POLBASE', 'CIEBASE');
+    WITH RECURSIVE {numbers('n', periods)} INSERT INTO CPV (CONVENIO, ANO, MES, PERIODO) SELECT 'C01', '2026', '0' || (i + 1), '01' FROM n;
+    UPDATE CPV SET F_INI = '2026-03-01', F_FIN = '2026-03-31' WHERE MES = '03';
+    WITH RECURSIVE {numbers('n', concepts)} INSERT INTO CPT (CONCEPTO, DESCRIPCION, TIPO)
+        SELECT '' || (100 + i), 'Concepto ' || i, CASE i % 5 WHEN 4 THEN '2' ELSE '1' END FROM n;
+    INSERT INTO CPTV (CONVENIO, CONCEPTO, CPTCNV, DESCRIPCION) SELECT 'C01', CONCEPTO, 'V' || CONCEPTO, DESCRIPCION FROM CPT;
+    INSERT INTO TNM VALUES ('01', 240, 30, 8);
+    INSERT INTO OFI (OFICIO, DESCRIPCION) VALUES ('AUX', 'Auxiliar');
+    INSERT INTO DTR (INDICE) VALUES ('Area');
+    WITH RECURSIVE {numbers('n', 10)} INSERT INTO DTS SELECT 'Area', 'A' || i, 'Área ' || i FROM n;
+    WITH RECURSIVE {numbers('n', employees)} INSERT INTO EMP (EMPLEADO, APELLIDO, NOMBRE, AREA, OFICIO, TIPO_NOM, CCOSTO)
+        SELECT 'E' || (10000 + i), 'Muñoz ' || (i * 7919 % 10007), 'Ana María', 'A' || (i % 10), 'AUX', '01', '100' FROM n;
+    INSERT INTO EMPV (EMPLEADO, CONVENIO, SALARIO, TIPO_NOM, OFICIO) SELECT EMPLEADO, 'C01', 2400000, '01', 'AUX' FROM EMP;
+    INSERT INTO PRO (IDTERCERO, RAZONSOCIAL) SELECT EMPLEADO, APELLIDO FROM EMP;
+    INSERT INTO MLC (CNS, CONVENIO, ANO, MES, PERIODO, EMPLEADO, TERCERO, CONCEPTO, CPTCNV, F_LIQ, HORAS, VALOR, AREA, OFICIO, CCOSTO)
+        SELECT MES || EMPLEADO || CONCEPTO, 'C01', ANO, MES, PERIODO, EMPLEADO, EMPLEADO, CONCEPTO, 'V' || CONCEPTO, '2026-03-31', 8,
+            CAST(CONCEPTO AS INTEGER) * 1000.25, AREA, OFICIO, CCOSTO
+        FROM CPV, EMP, CPT ORDER BY 1;
+    """
+
+
+class Bench:
+    def __init__(self, build):
+        self.build = build
+        self.within_bounds = True
+        self._names = itertools.count()
+        self._movements = {}
+
+    def __enter__(self):
+        self.folder = Path(tempfile.mkdtemp(prefix="convenios-bench-"))
+        print("| Benchmark | Seconds | Reference | Ratio | Bound | Peak MB | Bound MB |\n|---|--:|--:|--:|--:|--:|--:|")
+        return self
+
+    def __exit__(self, *_):
+        shutil.rmtree(self.folder)
+
+    def database(self, script, engine="sqlite"):
+        """The address of a new database that has the schema and what the script inserts."""
+        name = f"bench{next(self._names)}"
+        address = str(self.folder / f"{name}.db")
+        if engine == "postgresql":
+            server = "postgresql://admin@/{}?host=" + os.environ["CONVENIOS_TEST_PG"]
+            self.sql(server.format("postgres"), f"CREATE DATABASE {name}")
+            address = server.format(name)
+        self.replay(address, "", tries=1)
+        self.sql(address, f"BEGIN; {script}; COMMIT;" + (" VACUUM ANALYZE;" if engine == "postgresql" else ""))
+        return address
+
+    def movement(self, employees=10000, engine="sqlite"):
+        """The database of movement_script, made once for all the benchmarks. One that writes works on a copy."""
+        if (employees, engine) not in self._movements:
+            self._movements[employees, engine] = self.database(movement_script(employees), engine)
+        return self._movements[employees, engine]
+
+    def copy(self, database):
+        """A fresh copy of an SQLite database, in place of the previous one."""
+        for file in self.folder.glob("copy.db*"):
+            file.unlink()
+        return str(shutil.copy(database, self.folder / "copy.db"))
+
+    def sql(self, database, script):
+        """Runs a script in the engine's own shell, printing to /dev/null, and returns the seconds that it took."""
+        shell = ["psql", "-qXAt", "-v", "ON_ERROR_STOP=1"] if database.startswith("postgresql:") else ["sqlite3", "-bail"]
+        start = time.perf_counter()
+        subprocess.run([*shell, database], input=script.encode(), stdout=subprocess.DEVNULL, check=True)
+        return time.perf_counter() - start
+
+    def reference(self, database, script, writes=False):
+        """The shell's best time for the script."""
+        return min(self.sql(self.copy(database) if writes else database, script) for _ in range(TRIES))
+
+    def replay(self, database, scenario, writes=False, tries=TRIES):
+        """The best seconds of each `lap` of the scenario, by name, and the peak memory in MB."""
+        (self.folder / "scenario").write_text(scenario)
+        laps, peak = {}, 0
+        for _ in range(tries):
+            command = ["/usr/bin/time", "-f", "peak %M", self.build / "bin/convenios-replay", "--db",
+                       self.copy(database) if writes else database, "scenario"]
+            done = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+            if done.returncode != 0:
+                raise RuntimeError(done.stdout[-2000:] + done.stderr)
+            for kind, *values in filter(None, map(str.split, done.stderr.splitlines())):
+                if kind == "lap":
+                    laps[values[0]] = min(float(values[1]), laps.get(values[0], float("inf")))
+                elif kind == "peak":
+                    peak = max(peak, int(values[0]) / 1024)
+        return laps, peak
+
+    def report(self, name, seconds, reference, bound, peak=None, peak_bound=None):
+        ratio = seconds / reference
+        within = ratio <= bound and (peak_bound is None or peak <= peak_bound)
+        self.within_bounds &= within
+        print(f"| {name}{'' if within else ' **(out of bounds)**'} | {seconds:.2f} | {reference:.2f} | {ratio:.2f} | {bound} "
+              f"| {'' if peak is None else round(peak)} | {peak_bound or ''} |", flush=True)

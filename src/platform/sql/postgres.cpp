@@ -1,0 +1,271 @@
+// The PostgreSQL driver.
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <functional>
+#include <unordered_map>
+
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "sql/connection.h"
+
+namespace convenios::sql {
+namespace {
+
+constexpr int rowsPerFetch = 2000;
+
+using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
+
+bool isNumberType(Oid type) {
+    enum : Oid { int8 = 20, int2 = 21, int4 = 23, float4 = 700, float8 = 701, numeric = 1700 };
+    return type == int8 || type == int2 || type == int4 || type == float4 || type == float8 || type == numeric;
+}
+
+std::string_view rawText(const PGresult* result, int row, int column) {
+    return {PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column))};
+}
+
+std::string oneLine(std::string_view message) {
+    return trim(replaceAll(replaceAll(message, "\n", " "), "\t", ""));
+}
+
+/// Every digit, so that a REAL comes back as it went.
+std::string exactText(double number) {
+    char text[400];
+    return {text, std::to_chars(text, std::end(text), number, std::chars_format::fixed).ptr};
+}
+
+class PostgresConnection final : public Connection {
+public:
+    explicit PostgresConnection(const std::string& url) {
+        // The library's complaints about a malformed address quote it, password and all.
+        PQconninfoOption* const options = PQconninfoParse(url.c_str(), nullptr);
+        PQconninfoFree(options);
+        const auto credentials = url.substr(0, url.find('?'));
+        const auto at = credentials.rfind('@');
+        if (!options || at != credentials.find('@') ||
+            (at != std::string::npos && credentials.find('/', url.find("//") + 2) < at))
+            throw DatabaseError("La dirección del servidor está mal escrita");
+
+        const char* const keys[] = {"connect_timeout", "dbname", "client_encoding", nullptr};
+        const char* const values[] = {"10", url.c_str(), "UTF8", nullptr};
+        server_.reset(PQconnectdbParams(keys, values, 1));
+        if (PQstatus(server_.get()) != CONNECTION_OK)
+            throw DatabaseError("No hay conexión con el servidor (" + oneLine(PQerrorMessage(server_.get())) + ")");
+        PQsetNoticeProcessor(
+            server_.get(), [](void*, const char*) {}, nullptr);
+        runScript(
+            "SET standard_conforming_strings = on; SET datestyle = ISO; SET extra_float_digits = 1; "
+            "SET lock_timeout = '30s'; SET cursor_tuple_fraction = 1; SET jit = off")
+            .orThrow();
+    }
+
+    Engine engine() const override { return Engine::PostgreSQL; }
+
+    std::string user() override { return firstColumn("SELECT session_user").at(0); }
+
+    std::vector<std::string> tableNames() override {
+        return firstColumn("SELECT upper(tablename) FROM pg_tables WHERE schemaname = current_schema()");
+    }
+
+    Status run(const std::string& statement, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
+        Result result;
+        Status status = parameters.empty() ? exchange([&] { send(statement); }, result)
+                                           : runPrepared(statement, parameters, result);
+        if (status.failed()) return status;
+        if (PQresultStatus(result.get()) == PGRES_COMMAND_OK)
+            status.changes = static_cast<std::int64_t>(toNumber(PQcmdTuples(result.get())));
+        for (int row = 0; rows && row < PQntuples(result.get()); ++row) rows->push_back(cellsOf(result.get(), row));
+        return status;
+    }
+
+    Status open(const std::string& statement, std::unique_ptr<Cursor>& cursor) override;
+
+    Status runScript(const std::string& script) override {
+        const bool guarded = inTransaction();
+        if (guarded) (void)simple("SAVEPOINT guard");
+        Status status = simple(script);
+        if (guarded) (void)simple(status.failed() ? undoGuard : "RELEASE guard");
+        return status;
+    }
+
+    Status begin(int depth) override { return simple(depth == 0 ? "BEGIN" : "SAVEPOINT step"); }
+    Status commit(int depth) override { return simple(depth == 0 ? "COMMIT" : "RELEASE step"); }
+    void rollback(int depth) override { (void)simple(depth == 0 ? "ROLLBACK" : "ROLLBACK TO step; RELEASE step"); }
+
+    std::int64_t lastRowId() override { return std::stoll(firstColumn("SELECT lastval()").at(0)); }
+
+    Status fetch(const std::string& cursor, Result& rows) {
+        return exchange([&] { send(fetchStatement(cursor)); }, rows);
+    }
+
+private:
+    static constexpr const char* undoGuard = "ROLLBACK TO guard; RELEASE guard";
+
+    static std::string fetchStatement(const std::string& cursor) {
+        return "FETCH " + std::to_string(rowsPerFetch) + " FROM " + cursor;
+    }
+
+    static CellRow cellsOf(const PGresult* result, int row) {
+        CellRow cells(PQnfields(result));
+        for (int column = 0; column < std::ssize(cells); ++column) {
+            if (PQgetisnull(result, row, column)) continue;
+            if (isNumberType(PQftype(result, column)))
+                cells[column] = toNumber(rawText(result, row, column));
+            else
+                cells[column].emplace<std::string>(rawText(result, row, column));
+        }
+        return cells;
+    }
+
+    bool inTransaction() const { return PQtransactionStatus(server_.get()) == PQTRANS_INTRANS; }
+
+    Status statusOf(const PGresult* result) const {
+        const ExecStatusType outcome = PQresultStatus(result);
+        if (outcome == PGRES_COMMAND_OK || outcome == PGRES_TUPLES_OK || outcome == PGRES_EMPTY_QUERY) return {};
+        const char* const state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const char* const message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+        if (!state || !message) return lost();
+        return {std::string_view(state) == "23505" ? Status::Duplicate : Status::Rejected, oneLine(message)};
+    }
+
+    Status lost() const {
+        return {
+            Status::Rejected, "Se perdió la conexión con el servidor (" + oneLine(PQerrorMessage(server_.get())) + ")"};
+    }
+
+    Status simple(const std::string& statements) {
+        return statusOf(Result(PQexec(server_.get(), statements.c_str())).get());
+    }
+
+    std::vector<std::string> firstColumn(const std::string& statement) {
+        std::vector<CellRow> rows;
+        run(statement, {}, &rows).orThrow();
+        std::vector<std::string> texts;
+        for (const auto& row : rows) texts.push_back(textOf(row[0]));
+        return texts;
+    }
+
+    void send(const std::string& statement) {
+        sent_ += PQsendQueryParams(server_.get(), statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    }
+
+    /// One round trip: the statements that `sendAll` queues, inside a transaction under a savepoint that undoes
+    /// them if one fails. `last` receives the result of the last of them.
+    Status exchange(const std::function<void()>& sendAll, Result& last) {
+        const bool guarded = inTransaction();
+        if (PQstatus(server_.get()) != CONNECTION_OK || !PQenterPipelineMode(server_.get())) return lost();
+        sent_ = 0;
+        if (guarded) send("SAVEPOINT guard");
+        sendAll();
+        const int wanted = sent_;
+        if (guarded) send("RELEASE guard");
+        Status status = PQpipelineSync(server_.get()) && wanted > 0 ? Status{} : lost();
+
+        for (int number = 1; number <= sent_; ++number) {
+            Result result(PQgetResult(server_.get()));
+            if (!status.failed()) status = statusOf(result.get());
+            if (PQstatus(server_.get()) != CONNECTION_OK) return lost();
+            if (result) PQclear(PQgetResult(server_.get()));  // The null that ends each statement's results.
+            if (number == wanted) last = std::move(result);
+        }
+        // Outside a transaction the statements are committed here, which can still fail.
+        for (Result end;
+             (end = Result(PQgetResult(server_.get()))), PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;) {
+            if (PQstatus(server_.get()) != CONNECTION_OK) return lost();
+            if (end && !status.failed()) status = statusOf(end.get());
+        }
+        PQexitPipelineMode(server_.get());
+        if (guarded && status.failed()) (void)simple(undoGuard);
+        return status;
+    }
+
+    Status runPrepared(const std::string& statement, std::span<const Cell> parameters, Result& result) {
+        std::string& name = prepared_[statement];
+        if (name.empty()) {
+            const std::string fresh = "statement" + std::to_string(++names_);
+            Status status = exchange(
+                [&] { sent_ += PQsendPrepare(server_.get(), fresh.c_str(), statement.c_str(), 0, nullptr); }, result);
+            if (status.failed()) return status;
+            name = fresh;
+        }
+        std::vector<std::string> numbers;
+        numbers.reserve(parameters.size());
+        std::vector<const char*> values;
+        for (const Cell& parameter : parameters) {
+            if (const auto* number = std::get_if<double>(&parameter))
+                values.push_back(numbers.emplace_back(exactText(*number)).c_str());
+            else if (const auto* text = std::get_if<std::string>(&parameter))
+                values.push_back(text->c_str());
+            else
+                values.push_back(nullptr);
+        }
+        return exchange(
+            [&] {
+                sent_ += PQsendQueryPrepared(
+                    server_.get(), name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
+            },
+            result);
+    }
+
+    std::unique_ptr<PGconn, decltype([](PGconn* server) { PQfinish(server); })> server_;
+    std::unordered_map<std::string, std::string> prepared_;
+    int names_ = 0;
+    int sent_ = 0;
+};
+
+class PostgresCursor final : public Cursor {
+public:
+    PostgresCursor(PostgresConnection& connection, std::string name, Result rows)
+        : connection_(connection), name_(std::move(name)), rows_(std::move(rows)) {}
+    ~PostgresCursor() override { (void)connection_.run("CLOSE " + name_, {}, nullptr); }
+
+    bool next() override {
+        const int fetched = PQntuples(rows_.get());
+        if (++row_ < fetched) return true;
+        if (fetched < rowsPerFetch) return false;
+        Result more;
+        connection_.fetch(name_, more).orThrow();
+        rows_ = std::move(more);
+        row_ = 0;
+        return PQntuples(rows_.get()) > 0;
+    }
+
+    int columns() const override { return PQnfields(rows_.get()); }
+
+    std::string_view text(int column) override {
+        const std::string_view raw = rawText(rows_.get(), row_, column);
+        if (raw.empty() || !isNumberType(PQftype(rows_.get(), column))) return raw;
+        return text_ = plainNumber(toNumber(raw));
+    }
+
+    double number(int column) override { return toNumber(rawText(rows_.get(), row_, column)); }
+
+private:
+    PostgresConnection& connection_;
+    std::string name_;
+    Result rows_;
+    int row_ = -1;
+    std::string text_;
+};
+
+Status PostgresConnection::open(const std::string& statement, std::unique_ptr<Cursor>& cursor) {
+    const std::string name = "rows" + std::to_string(++names_);
+    Result rows;
+    Status status = exchange(
+        [&] {
+            send("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + statement);
+            send(fetchStatement(name));
+        },
+        rows);
+    if (!status.failed()) cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows));
+    return status;
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> connectPostgres(const std::string& url) {
+    return std::make_unique<PostgresConnection>(url);
+}
+
+}  // namespace convenios::sql

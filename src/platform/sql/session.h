@@ -1,0 +1,89 @@
+// The process's database and each thread's session with it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "sql/schema.h"
+
+namespace convenios {
+namespace sql {
+
+/// Names the database (an SQLite file or a postgresql:// address) that every thread connects to from now on.
+void useDatabase(std::string address, const Schema& schema);
+
+/// Sees each operation before the database does, and can make it fail by returning a failed status. For tests.
+void setOperationHook(std::function<Status(std::string_view statement)> hook);
+
+class Session {
+public:
+    using Selection = std::shared_ptr<const std::vector<CellRow>>;
+
+    Connection& connection() { return *connection_; }
+    bool inTransaction() const { return depth_ > 0; }
+
+    /// One statement as the module writes it, adapted to the engine.
+    Status execute(std::string_view statement);
+    Status open(std::string_view statement, std::unique_ptr<Cursor>& cursor);
+
+    /// One statement that every engine takes as it stands, with the parameters $1, $2… in that order.
+    Status write(const std::string& statement, std::span<const Cell> parameters);
+    /// Likewise; answered from memory under a ReadCache. Throws DatabaseError.
+    Selection select(const std::string& statement, std::span<const Cell> parameters = {});
+
+    Status begin();
+    Status commit();
+    void rollback();
+
+    /// Answers repeated `select`s from memory while the count is above 0.
+    void rememberReads(int change);
+
+private:
+    friend Session& session();
+
+    Status hook(std::string_view statement) const;
+
+    std::unique_ptr<Connection> connection_;
+    const Schema* schema_ = nullptr;
+    int depth_ = 0;
+    int remembering_ = 0;
+    std::unordered_map<std::string, Selection> remembered_;
+    std::string rememberedKey_;
+};
+
+/// The calling thread's session, connected on first use. Throws DatabaseError.
+Session& session();
+/// Ends the calling thread's session; the next use connects again.
+void closeSession();
+/// Whether the calling thread has a transaction open.
+bool transactionOpen();
+
+}  // namespace sql
+
+/// Undoes its work unless it is committed. One inside another is a savepoint. None may be open while the user is
+/// being asked or told anything. Throws DatabaseError when it cannot begin or commit.
+class Transaction {
+public:
+    Transaction() { sql::session().begin().orThrow(); }
+    ~Transaction() { rollback(); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+
+private:
+    bool open_ = true;
+};
+
+/// While one lives, this thread reads each master row only once. Any write of the thread makes it forget them.
+class ReadCache {
+public:
+    ReadCache() { sql::session().rememberReads(+1); }
+    ~ReadCache() { sql::session().rememberReads(-1); }
+    ReadCache(const ReadCache&) = delete;
+    ReadCache& operator=(const ReadCache&) = delete;
+};
+
+}  // namespace convenios

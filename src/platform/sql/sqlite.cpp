@@ -1,0 +1,262 @@
+// The SQLite driver.
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <deque>
+#include <unordered_map>
+#include <utility>
+
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "sql/connection.h"
+
+namespace convenios::sql {
+namespace {
+
+constexpr int busyTimeoutMilliseconds = 5000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
+
+Status failure(sqlite3* database) {
+    const int code = sqlite3_extended_errcode(database);
+    const std::string message = sqlite3_errmsg(database);
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return {Status::Duplicate, message};
+    switch (code & 0xFF) {
+        case SQLITE_BUSY: return {Status::Rejected, "La base de datos está ocupada por otro usuario (" + message + ")"};
+        case SQLITE_FULL: return {Status::Rejected, "El disco está lleno (" + message + ")"};
+        case SQLITE_NOTADB: return {Status::Rejected, "El archivo no es una base de datos (" + message + ")"};
+        default: return {Status::Rejected, message};
+    }
+}
+
+std::string_view textOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, sqlite3_value_bytes(value)) : std::string_view();
+}
+
+CellRow currentRow(sqlite3_stmt* statement) {
+    CellRow row(sqlite3_column_count(statement));
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        sqlite3_value* const value = sqlite3_column_value(statement, static_cast<int>(column));
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            row[column] = sqlite3_value_double(value);
+        else if (type != SQLITE_NULL)
+            row[column].emplace<std::string>(textOf(value));
+    }
+    return row;
+}
+
+class SqliteCursor final : public Cursor {
+public:
+    SqliteCursor(Statement statement, std::vector<SqliteCursor*>& live)
+        : statement_(std::move(statement)), columns_(sqlite3_column_count(statement_.get())), live_(live) {
+        live_.push_back(this);
+    }
+    ~SqliteCursor() override { std::erase(live_, this); }
+
+    /// Reads the first row ahead, so that a statement that cannot run fails when it is sent.
+    Status start() {
+        step();
+        return status_;
+    }
+
+    bool next() override {
+        if (!std::exchange(beforeFirst_, false)) {
+            if (statement_)
+                step();
+            else if (!held_.empty())
+                held_.pop_front();
+        }
+        if (statement_ || !held_.empty()) return true;
+        status_.orThrow();
+        return false;
+    }
+
+    int columns() const override { return columns_; }
+
+    std::string_view text(int column) override {
+        if (!statement_) return text_ = sql::textOf(held_.front()[column]);
+        sqlite3_value* const value = sqlite3_column_value(statement_.get(), column);
+        if (sqlite3_value_type(value) == SQLITE_FLOAT) return text_ = plainNumber(sqlite3_value_double(value));
+        return textOf(value);
+    }
+
+    double number(int column) override {
+        return statement_ ? sqlite3_column_double(statement_.get(), column) : numberOf(held_.front()[column]);
+    }
+
+    /// Takes the remaining rows into memory. A running query would otherwise see its own connection's writes.
+    void hold() {
+        for (; statement_; step()) held_.push_back(currentRow(statement_.get()));
+    }
+
+private:
+    void step() {
+        const int result = sqlite3_step(statement_.get());
+        if (result == SQLITE_ROW) return;
+        if (result != SQLITE_DONE) status_ = failure(sqlite3_db_handle(statement_.get()));
+        statement_.reset();
+    }
+
+    Statement statement_;
+    int columns_;
+    std::vector<SqliteCursor*>& live_;
+    std::deque<CellRow> held_;
+    Status status_;
+    std::string text_;
+    bool beforeFirst_ = true;
+};
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(const std::string& file) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open_v2(
+            file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        database_.reset(database);
+        if (result != SQLITE_OK) throw DatabaseError(failure(database).driverMessage);
+        sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+        sqlite3_create_collation(
+            database, "spanish", SQLITE_UTF8, nullptr, [](void*, int aSize, const void* a, int bSize, const void* b) {
+                return compareSpanish({static_cast<const char*>(a), std::size_t(aSize)},
+                    {static_cast<const char*>(b), std::size_t(bSize)});
+            });
+        const Status status = runScript("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
+        if (status.failed()) throw DatabaseError(status.driverMessage);
+    }
+
+    Engine engine() const override { return Engine::SQLite; }
+
+    std::string user() override {
+        const passwd* const account = getpwuid(geteuid());
+        return account ? account->pw_name : std::to_string(geteuid());
+    }
+
+    std::vector<std::string> tableNames() override {
+        std::vector<CellRow> rows;
+        run("SELECT name FROM sqlite_master WHERE type = 'table'", {}, &rows).orThrow();
+        std::vector<std::string> names;
+        for (const auto& row : rows) names.push_back(upper(sql::textOf(row[0])));
+        return names;
+    }
+
+    void adopt() override { runScript("PRAGMA journal_mode = WAL").orThrow(); }
+
+    Status run(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
+        if (transactionLost()) return lostTransaction();
+        Statement once;
+        Statement& statement = parameters.empty() ? once : prepared_[text];
+        if (!statement)
+            if (Status status = prepare(text, statement); status.failed()) return status;
+        bind(statement.get(), parameters);
+        return runToEnd(statement.get(), rows);
+    }
+
+    Status open(const std::string& text, std::unique_ptr<Cursor>& cursor) override {
+        Statement statement;
+        if (Status status = prepare(text, statement); status.failed()) return status;
+        auto opened = std::make_unique<SqliteCursor>(std::move(statement), cursors_);
+        Status status = opened->start();
+        if (!status.failed()) cursor = std::move(opened);
+        return status;
+    }
+
+    Status runScript(const std::string& script) override {
+        if (transactionLost()) return lostTransaction();
+        holdCursors();
+        return sqlite3_exec(database_.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
+                   ? Status{}
+                   : failure(database_.get());
+    }
+
+    Status begin(int depth) override {
+        Status status = control(depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT step");
+        if (!status.failed()) inTransaction_ = true;
+        return status;
+    }
+
+    Status commit(int depth) override {
+        Status status = control(depth == 0 ? "COMMIT" : "RELEASE step");
+        if (depth == 0 && !status.failed()) inTransaction_ = false;
+        return status;
+    }
+
+    void rollback(int depth) override {
+        (void)control(depth == 0 ? "ROLLBACK" : "ROLLBACK TO step");
+        if (depth == 0)
+            inTransaction_ = false;
+        else
+            (void)control("RELEASE step");
+    }
+
+    std::int64_t lastRowId() override { return sqlite3_last_insert_rowid(database_.get()); }
+
+private:
+    /// A full disk can make SQLite undo the whole transaction; what follows must not then be written on its own.
+    bool transactionLost() const { return inTransaction_ && sqlite3_get_autocommit(database_.get()) != 0; }
+    static Status lostTransaction() { return {Status::Rejected, "La transacción se deshizo por un error anterior"}; }
+
+    Status control(const std::string& text) {
+        if (transactionLost()) return lostTransaction();
+        Statement& statement = prepared_[text];
+        if (!statement)
+            if (Status status = prepare(text, statement); status.failed()) return status;
+        holdCursors();
+        return runToEnd(statement.get(), nullptr);
+    }
+
+    Status prepare(const std::string& text, Statement& statement) {
+        sqlite3_stmt* prepared = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(database_.get(), text.c_str(), static_cast<int>(text.size() + 1), &prepared, &tail) !=
+            SQLITE_OK)
+            return failure(database_.get());
+        statement.reset(prepared);
+        if (prepared && text.find_first_not_of(" \t\r\n;", tail - text.c_str()) == std::string::npos) return {};
+        statement.reset();
+        return {Status::Rejected, "Se esperaba una sola sentencia"};
+    }
+
+    static void bind(sqlite3_stmt* statement, std::span<const Cell> parameters) {
+        int number = 0;
+        for (const Cell& parameter : parameters) {
+            if (const auto* text = std::get_if<std::string>(&parameter))
+                sqlite3_bind_text(statement, ++number, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+            else if (const auto* real = std::get_if<double>(&parameter))
+                sqlite3_bind_double(statement, ++number, *real);
+            else
+                sqlite3_bind_null(statement, ++number);
+        }
+    }
+
+    Status runToEnd(sqlite3_stmt* statement, std::vector<CellRow>* rows) {
+        const bool writes = sqlite3_stmt_readonly(statement) == 0;
+        if (writes) holdCursors();
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+            if (rows) rows->push_back(currentRow(statement));
+        Status status = result == SQLITE_DONE ? Status{.changes = writes ? sqlite3_changes64(database_.get()) : 0}
+                                              : failure(database_.get());
+        sqlite3_reset(statement);
+        return status;
+    }
+
+    void holdCursors() {
+        for (SqliteCursor* cursor : cursors_) cursor->hold();
+    }
+
+    std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close_v2(database); })> database_;
+    std::unordered_map<std::string, Statement> prepared_;
+    std::vector<SqliteCursor*> cursors_;
+    bool inTransaction_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> connectSqlite(const std::string& file) {
+    return std::make_unique<SqliteConnection>(file);
+}
+
+}  // namespace convenios::sql

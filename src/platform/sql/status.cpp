@@ -1,0 +1,24 @@
+#include "sql/status.h"
+
+namespace convenios {
+
+std::string Status::errorText() const {
+    switch (code) {
+        case Ok: return {};
+        case NotFound: return "Registro no encontrado";
+        case Duplicate: return "Ya existe un registro con esa llave";
+        case Rejected: return "Error de la base de datos";
+    }
+    return {};
+}
+
+std::string Status::describe() const {
+    return driverMessage.empty() ? errorText() : errorText() + " " + driverMessage;
+}
+
+const Status& Status::orThrow() const {
+    if (failed()) throw DatabaseError(describe());
+    return *this;
+}
+
+}  // namespace convenios

@@ -1,0 +1,124 @@
+// Record buffers and their file managers: keyed reads, writes, and the SQL pass-through.
+#pragma once
+
+#include <array>
+
+#include "sql/session.h"
+
+namespace convenios {
+
+/// A field's value as the database stores it.
+sql::Cell toCell(const Variable& field);
+template <FieldValue T>
+sql::Cell toCell(const T& value) {
+    return toCell(Variable(const_cast<T&>(value)));
+}
+inline sql::Cell toCell(std::string_view text) {
+    return clip(text);
+}
+inline sql::Cell toCell(const char* text) {
+    return clip(text);
+}
+
+/// The rows of a pass-through query. Each is read into a record buffer by position; surplus columns are ignored.
+class [[nodiscard]] Rows {
+public:
+    /// Into no record: the columns are read with `text` and `number`.
+    explicit Rows(std::string_view statement) : Rows(statement, nullptr, nullptr) {}
+    Rows(std::string_view statement, const Layout* fields, void* record);
+
+    /// A statement that the database rejected has no rows.
+    bool failed() const { return status_.failed(); }
+    const Status& status() const { return status_; }
+    /// For a caller that has no words of its own for a rejection.
+    Rows orThrow() &&;
+
+    /// False after the last row. Throws DatabaseError when the database fails half-way.
+    bool next();
+    int columns() const { return cursor_->columns(); }
+    /// Columns count from 0.
+    std::string text(int column) const { return clip(cursor_->text(column)); }
+    double number(int column) const { return cursor_->number(column); }
+
+private:
+    std::unique_ptr<sql::Cursor> cursor_;
+    Status status_;
+    const Layout* fields_;
+    void* record_;
+};
+
+/// The operations on a table's record buffer. A read that the database cannot answer throws DatabaseError.
+class FileManager {
+public:
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
+    const sql::TableDefinition& definition() const { return definition_; }
+    Variable field(std::string_view column) const { return definition_.field(column).in(record_); }
+
+    void clear() { clear_(record_); }
+    /// Reads the first row that holds the buffer's values in the named key, or in the first. A miss leaves the buffer
+    /// as it is.
+    bool fetch(std::string_view keyName = {});
+    /// Reads the row with these values in its identity columns.
+    bool fetchRow(std::span<const sql::Cell> identity) { return read(selectByIdentity_, identity); }
+    /// Reads the first row of a parameterised "SELECT * FROM" this table. A miss leaves the buffer as it is.
+    bool read(const std::string& statement, std::span<const sql::Cell> parameters);
+    /// The rows of the whole table.
+    std::int64_t records() const;
+
+    /// The buffer's values in the columns that tell its row from every other.
+    sql::CellRow identity() const { return cellsOf(identity_); }
+    /// The buffer's values, column by column.
+    sql::CellRow values() const;
+    void setValues(const sql::CellRow& values);
+
+    Status insert();
+    /// Puts the surrogate key of the row just inserted, if the table has one, into the buffer.
+    void fetchRowId();
+    /// Writes the columns that differ from `before`, the `values` of the row as it was read.
+    Status update(const sql::CellRow& before);
+    /// Deletes the row that the buffer holds.
+    Status remove();
+
+    /// The SQL pass-through, for a query and for any other statement.
+    Rows query(std::string_view statement) { return {statement, &definition_.fields, record_}; }
+    static Status execute(std::string_view statement) { return sql::session().execute(statement); }
+
+protected:
+    FileManager(const sql::TableDefinition& definition, void* record, void (*clear)(void*));
+    ~FileManager() = default;
+
+    bool lookupCells(std::span<const sql::Cell> key);
+
+private:
+    sql::CellRow cellsOf(const std::vector<std::string_view>& columns) const;
+
+    const sql::TableDefinition& definition_;
+    void* record_;
+    void (*clear_)(void*);
+    std::vector<std::string_view> identity_;
+    std::string selectByKey_, selectByIdentity_, insert_;
+};
+
+/// A table's record buffer together with its file manager: `CPT.lookup(MLC.CONCEPTO); CPT.DESCRIPCION`.
+template <class Record>
+class Table : public Record, public FileManager {
+public:
+    explicit Table(const sql::TableDefinition& definition)
+        : FileManager(definition, static_cast<Record*>(this), [](void* record) {
+              static const Record cleared;
+              *static_cast<Record*>(record) = cleared;
+          }) {}
+
+    Record& record() { return *this; }
+
+    /// Reads the row with these values in the table's first key. A miss leaves the record cleared.
+    template <class... Values>
+    bool lookup(const Values&... key) {
+        const std::array<sql::Cell, sizeof...(Values)> cells{toCell(key)...};
+        return lookupCells(cells);
+    }
+};
+
+}  // namespace convenios

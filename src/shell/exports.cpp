@@ -1,0 +1,38 @@
+#include "shell/exports.h"
+
+#include "shell/module.h"
+#include "suite/rights.h"
+
+namespace convenios {
+namespace {
+
+std::map<std::string, const Export*>& table() {
+    static std::map<std::string, const Export*> procedures;
+    return procedures;
+}
+
+}  // namespace
+
+Export::Export(std::string_view name, Kind kind, void (*procedure)()) : name(name), kind(kind), procedure(procedure) {
+    table()[upper(name)] = this;
+}
+
+const std::map<std::string, const Export*>& exportedProcedures() {
+    return table();
+}
+
+const Export* findExport(std::string_view name) {
+    const auto found = table().find(upper(name));
+    return found == table().end() ? nullptr : found->second;
+}
+
+void startProcedure(const Export& exported, std::string_view user) {
+    try {
+        signIn(user);
+        exported.procedure();
+    } catch (const std::exception& error) {
+        ModuleErrors->report(error.what());
+    }
+}
+
+}  // namespace convenios

@@ -1,0 +1,71 @@
+#include "shell/module.h"
+
+#include <utility>
+
+#include "data/globals.h"
+#include "data/module_queues.h"
+#include "data/table_managers.h"
+#include "suite/libraries.h"
+#include "ui/messages.h"
+
+namespace convenios {
+
+ErrorClass* ModuleErrors = nullptr;
+INIClass* ModuleSettings = nullptr;
+TranslatorClass ModuleTranslator;
+FuzzyClass ModuleFuzzyMatcher;
+thread_local ErrorStatusClass ThreadErrorStatus;
+
+namespace {
+
+constexpr std::string_view libraries[] = {
+    "ZQHIN", "ZQHT", "ZQTARIS", "ZQKE7", "ZD40", "ZQ1RB", "KHD40", "ZQUF", "OVTU0"};
+
+/// Constructed when the library is loaded and destroyed when it is unloaded. Views and text files need no hook at the
+/// end of a thread: each belongs to the procedure that opened it.
+struct Module {
+    Module() {
+        static_cast<ModuleGlobals&>(GLO) = {};
+        freeQueues();
+        errors.Init([]() -> ErrorStatusClass& { return ThreadErrorStatus; });
+        settings.Init("ZQRB.INI");
+        ModuleErrors = &errors;
+        ModuleSettings = &settings;
+        ModuleFuzzyMatcher.options = {{1, 1}, {2, 0}};
+    }
+
+    ~Module() {
+        settings.Kill();
+        ModuleSettings = nullptr;
+        ModuleErrors = nullptr;
+        freeQueues();
+    }
+
+    static void freeQueues() {
+        freeStructureQueues();
+        freeBillingQueues();
+        QEMPV.free();
+    }
+
+    ErrorClass errors{
+        [](const std::string& caption, const std::string& text) { ui::message(text, caption, ui::MessageIcon::Stop); }};
+    INIClass settings;
+    bool initialised = false, killed = false;
+} loaded;
+
+}  // namespace
+
+void ZQRB::INIT(ErrorClass* errors, INIClass* settings) {
+    if (std::exchange(loaded.initialised, true)) return;
+    if (errors) ModuleErrors = errors;
+    if (settings) ModuleSettings = settings;
+    for (auto& [code, manager] : relationManagers()) manager.errors = ModuleErrors;
+    for (const std::string_view library : libraries) suiteLibrary(library).INIT(errors, settings);
+}
+
+void ZQRB::KILL() {
+    if (std::exchange(loaded.killed, true)) return;
+    for (const std::string_view library : libraries) suiteLibrary(library).KILL();
+}
+
+}  // namespace convenios

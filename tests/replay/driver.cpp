@@ -1,0 +1,265 @@
+#include "driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <iostream>
+
+#include "hands.h"
+#include "runtime/files.h"
+#include "runtime/record.h"
+#include "shell/exports.h"
+#include "sql/table.h"
+#include "ui/window_manager.h"
+
+namespace convenios::replay {
+namespace {
+
+/// The driver's own statements never fail on purpose.
+thread_local bool onDriverThread = false;
+
+std::string oneLine(const std::string& text) {
+    return replaceAll(text, "\n", "\\n");
+}
+
+void require(const Status& status) {
+    if (status.failed()) throw Failure(status.describe());
+}
+
+Variable variableNamed(const std::string& name) {
+    if (sameText(name, "GlobalRequest")) return {{FieldKind::Byte}, &GlobalRequest};
+    if (sameText(name, "GlobalResponse")) return {{FieldKind::Byte}, &GlobalResponse};
+    const Variable variable = findVariable(name);
+    if (!variable) throw Failure("there is no global or field " + name);
+    return variable;
+}
+
+QAbstractButton* buttonFor(const QMessageBox& box, const std::string& text) {
+    constexpr std::string_view answers[] = {"OK", "Yes", "No", "Cancel"};
+    for (QAbstractButton* button : box.buttons())
+        if (answers[button->property(desktop::answerProperty).toInt()] == text ||
+            withoutMnemonic(button->text().toStdString()) == text)
+            return button;
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(std::string user) : user_(std::move(user)) {
+    onDriverThread = true;
+    desktop_.startServing();
+}
+
+Driver::~Driver() {
+    silent_ = true;
+    desktop_.settle();
+    // A form that is being closed asks whether to leave without saving.
+    for (bool closing = false; desktop_.top(); desktop_.settle()) {
+        auto* box = qobject_cast<QMessageBox*>(desktop_.top());
+        if (QAbstractButton* yes = box && closing ? buttonFor(*box, "Yes") : nullptr)
+            yes->click();
+        else
+            desktop_.top()->close();
+        closing = !box;
+    }
+    desktop_.dismiss();
+}
+
+void Driver::run(const std::vector<Command>& script) {
+    const bool checked = std::ranges::any_of(script, [](const Command& command) { return !command.expected.empty(); });
+    for (const Command& command : script) {
+        transcript_.clear();
+        try {
+            perform(command);
+            desktop_.settle();
+            onProcedureThread([] {
+                if (sql::transactionOpen()) throw Failure("a transaction is open while the user is awaited");
+            });
+        } catch (const std::exception& error) {
+            throw Failure(error.what(), command.number);
+        }
+        if (checked) compare(command);
+    }
+}
+
+void Driver::compare(const Command& command) const {
+    for (std::size_t i = 0; i < std::max(transcript_.size(), command.expected.size()); ++i) {
+        if (i == command.expected.size()) throw Failure("did not expect \"" + transcript_[i] + "\"", command.number);
+        const auto& [number, expected] = command.expected[i];
+        if (i == transcript_.size()) throw Failure("expected \"" + expected + "\" but nothing came", number);
+        if (transcript_[i] != expected)
+            throw Failure("expected \"" + expected + "\" but got \"" + transcript_[i] + "\"", number);
+    }
+}
+
+void Driver::say(const std::string& line) {
+    if (!silent_) std::cout << transcript_.emplace_back(clip(line)) << '\n';
+}
+
+void Driver::windowOpened(const ui::WindowState& window) {
+    if (!window.progress) say("window " + window.root.text);
+}
+
+void Driver::messageOpened(const ui::Message& message, QMessageBox& box) {
+    say("message [" + message.caption + "] " + oneLine(message.text));
+    if (message.choices.size() == 1) box.buttons().front()->click();
+}
+
+void Driver::stopOpened(const std::string& text, QMessageBox& box) {
+    say("stop " + oneLine(text));
+    buttonFor(box, "OK")->click();
+}
+
+void Driver::logOpened(const std::string& text, QWidget& viewer) {
+    std::vector<std::string> lines = split(text, '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    for (const std::string& line : lines) say("log " + line);
+    viewer.close();
+}
+
+void Driver::onProcedureThread(const std::function<void()>& task) {
+    std::exception_ptr failure;
+    desktop_.perform([&] {
+        try {
+            task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    desktop_.settle();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Driver::perform(const Command& command) {
+    if (command.verb == "sql") return require(sql::session().execute(command.rest));
+    if (command.verb == "query") return query(command.rest);
+    if (command.verb == "shell") return runShell(command.rest);
+    const Arguments arguments = command.arguments();
+    if (!performOnSystem(command.verb, arguments) && !performOnWindow(command.verb, arguments))
+        throw Failure("there is no command \"" + command.verb + "\" with these arguments");
+}
+
+bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments) {
+    const auto is = [&](std::string_view name, std::size_t count) { return verb == name && arguments.size() == count; };
+    if (is("load", 1)) {
+        require(sql::session().connection().runScript(readFile(arguments[0])));
+    } else if (is("today", 1) || is("today", 2)) {
+        const auto time = Picture("@t4").read(arguments.size() == 2 ? arguments[1] : "");
+        if (Date::fromIso(arguments[0]).empty() || !time) throw Failure("that is no date, or no time");
+        fixClock(Date::fromIso(arguments[0]), {static_cast<Long>(*time)});
+    } else if (verb == "set" && !arguments.empty()) {
+        set(arguments[0], join({arguments.begin() + 1, arguments.end()}, " "));
+    } else if (is("start", 1)) {
+        const Export* const procedure = findExport(arguments[0]);
+        if (!procedure) throw Failure("the module exports no " + arguments[0]);
+        desktop_.perform([this, procedure] { startProcedure(*procedure, user_); });
+    } else if (is("print", 1)) {
+        print(arguments[0]);
+    } else if (is("fail", 1) || is("fail", 2)) {
+        failOperation(static_cast<int>(toNumber(arguments[0])), arguments.size() == 2 ? arguments[1] : "");
+    } else if (is("clipboard", 0)) {
+        say("value " + QApplication::clipboard()->text().toStdString());
+    } else if (is("lap", 1)) {
+        const auto now = std::chrono::steady_clock::now();
+        std::cerr << "lap " << arguments[0] << ' '
+                  << std::chrono::duration<double>(now - std::exchange(lap_, now)).count() << '\n';
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments) {
+    const auto is = [&](std::string_view name, std::size_t count) { return verb == name && arguments.size() == count; };
+    const std::string text = arguments.empty() ? "" : join({arguments.begin() + 1, arguments.end()}, " ");
+    if (verb == "type" && !arguments.empty())
+        Hands(desktop_).type(arguments[0], text);
+    else if (is("check", 2) && (text == "on" || text == "off"))
+        Hands(desktop_).check(arguments[0], text == "on");
+    else if (verb == "click" && !arguments.empty())
+        Hands(desktop_).click(join(arguments, " "));
+    else if ((verb == "row" || verb == "double") && arguments.size() >= 2)
+        Hands(desktop_).clickRow(arguments[0], text, verb == "double");
+    else if (is("state", 1))
+        say("value " + Hands(desktop_).state(arguments[0]));
+    else if (is("headings", 1))
+        say("row " + Hands(desktop_).headings(arguments[0]));
+    else if (is("key", 1))
+        Hands::press(top(), arguments[0]);
+    else if (is("answer", 1))
+        answer(arguments[0]);
+    else if (is("close", 0))
+        top().close();
+    else if (is("shot", 1)) {
+        if (!top().grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
+    } else
+        return false;
+    return true;
+}
+
+QDialog& Driver::top() const {
+    if (!desktop_.top()) throw Failure("no window is open");
+    return *desktop_.top();
+}
+
+void Driver::query(const std::string& statement) {
+    for (Rows rows = Rows(statement).orThrow(); rows.next();) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < rows.columns(); ++column) cells.push_back(rows.text(column));
+        say("row " + join(cells, " | "));
+    }
+}
+
+void Driver::set(const std::string& name, const std::string& value) {
+    onProcedureThread([&] {
+        const Variable variable = variableNamed(name);
+        if (variable.type().isText()) return variable.setText(value);
+        auto number = parseNumber(value);
+        if (const Date iso = Date::fromIso(value); !iso.empty()) number = iso.number;
+        if (!number) number = Picture::of(variable.type()).read(value);
+        if (!number) throw Failure(name + " cannot hold " + value);
+        variable.setNumber(*number);
+    });
+}
+
+void Driver::print(const std::string& name) {
+    std::vector<std::string> lines;
+    const bool windowOnTop = dynamic_cast<desktop::WindowDialog*>(desktop_.top()) != nullptr;
+    if (name.starts_with('?') || (windowOnTop && Hands(desktop_).has(name))) {
+        lines = Hands(desktop_).read(name);
+    } else {
+        onProcedureThread([&] {
+            const Variable variable = variableNamed(name);
+            const bool calendar = variable.type().kind == FieldKind::Date || variable.type().kind == FieldKind::Time;
+            lines = {"value " + (calendar ? Picture::of(variable.type()).show(variable) : variable.text())};
+        });
+    }
+    for (const std::string& line : lines) say(line);
+}
+
+void Driver::answer(const std::string& text) {
+    const auto* box = qobject_cast<QMessageBox*>(&top());
+    if (!box) throw Failure("no question is waiting");
+    QAbstractButton* const button = buttonFor(*box, text);
+    if (!button) throw Failure("the question has no answer " + text);
+    button->click();
+}
+
+void Driver::failOperation(int number, const std::string& containing) {
+    sql::setOperationHook([number, containing](std::string_view statement) mutable {
+        const bool counts = !onDriverThread && statement.find(containing) != std::string_view::npos;
+        return counts && --number == 0 ? Status{Status::Rejected, "fallo provocado"} : Status{};
+    });
+}
+
+void Driver::runShell(const std::string& command) {
+    std::FILE* const output = popen(command.c_str(), "r");
+    if (!output) throw Failure("could not start the shell");
+    std::string text;
+    for (int byte = 0; (byte = std::fgetc(output)) != EOF;) text += static_cast<char>(byte);
+    if (text.ends_with('\n')) text.pop_back();
+    for (const std::string& line : split(text, '\n')) say("out " + line);
+    if (pclose(output) != 0) throw Failure("the shell command failed");
+}
+
+}  // namespace convenios::replay

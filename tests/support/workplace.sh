@@ -1,0 +1,36 @@
+# Sourced by tests that run the programs, with the build folder in $build. It moves to an empty folder that is removed
+# afterwards, with links to ./fixtures and to the sample and test modules in ./plugins.
+tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "$build" && pwd)
+workplace=$(mktemp -d)
+databases=()
+
+leave_workplace() {
+    for name in "${databases[@]}"; do psql -qX -h "$CONVENIOS_TEST_PG" -U admin -d postgres -c "DROP DATABASE $name WITH (FORCE)"; done
+    rm -rf "$workplace"
+}
+trap leave_workplace EXIT
+
+cd "$workplace"
+export XDG_DATA_HOME=$workplace/data XDG_RUNTIME_DIR=$workplace TMPDIR=$workplace PATH=$build/bin:$PATH
+ln -s "$tests/fixtures" fixtures
+mkdir plugins
+for module in "$build"/lib/convenios/plugins/*.DLL "$build"/tests/plugins/*.DLL; do
+    [ ! -e "$module" ] || ln -s "$module" plugins/
+done
+
+# new_database sqlite|postgresql: leaves the address of an empty database in $database.
+new_database() {
+    local name=test_$$_$RANDOM$RANDOM
+    database=$workplace/$name.db
+    [ "$1" = postgresql ] || return 0
+    : "${CONVENIOS_TEST_PG:?no PostgreSQL server; run this through ./test or tools/with-postgres}"
+    psql -qX -h "$CONVENIOS_TEST_PG" -U admin -d postgres -c "CREATE DATABASE $name STRATEGY FILE_COPY"
+    databases+=("$name")
+    database="postgresql://admin@/$name?host=$CONVENIOS_TEST_PG"
+}
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "data/globals.h"
+#include "data/table_managers.h"
+#include "shell/classification.h"
+#include "shell/exports.h"
+#include "shell/module.h"
+#include "shell/run_log.h"
+#include "suite/libraries.h"
+#include "support/database.h"
+#include "ui/frontend.h"
+
+namespace convenios {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+TEST(Module, InitAndKillActOnceAndInOrder) {
+    static ErrorClass host([](const std::string&, const std::string&) {});
+    INIClass* const ownSettings = ModuleSettings;
+    INIClass late;
+    ZQRB::INIT(&host, nullptr);
+    ZQRB::INIT(nullptr, &late);
+    ZQRB::KILL();
+    ZQRB::KILL();
+
+    EXPECT_EQ(ModuleErrors, &host);
+    EXPECT_EQ(ModuleSettings, ownSettings);
+    EXPECT_EQ(relationManagers().size(), 413U);
+    EXPECT_EQ(relationManagers().at("ZON").errors, &host);
+    int place = 0;
+    for (const char* name : {"ZQHIN", "ZQHT", "ZQTARIS", "ZQKE7", "ZD40", "ZQ1RB", "KHD40", "ZQUF", "OVTU0"}) {
+        const SuiteLibrary& library = suiteLibrary(name);
+        ++place;
+        EXPECT_TRUE(library.started == place && library.ended == place && library.errors == &host && !library.settings)
+            << name;
+    }
+}
+
+TEST(Classification, TwoColumnsAreComparedJoinedAndBoundsStayAsTyped) {
+    GLO.QCL.free();
+    GLO.QCL.add({.CNS = 2, .DESDE = "0101", .HASTA = "0,2", .CAMPO = "EMP.TIPO_NOM,EMP.CLASE_NOM"});
+    GLO.QCL.add({.CNS = 1, .DESDE = "EMP.d'a", .CAMPO = "EMP.Area"});
+    GLO.QCL.add({.CNS = 0, .DESDE = "x", .CAMPO = "EMP.DPTO"});
+    const auto terms =
+        classificationTerms({.column = [](const std::string& text) { return replaceAll(text, "EMP.", "MLQ."); }});
+    EXPECT_EQ(terms.condition(),
+        "MLQ.TIPO_NOM||MLQ.CLASE_NOM >= '0101' AND MLQ.TIPO_NOM||MLQ.CLASE_NOM <= '0,2' AND MLQ.Area >= 'EMP.d''a' AND MLQ.Area <= ''");
+    EXPECT_EQ(terms.moreOrder(), ",MLQ.TIPO_NOM,MLQ.CLASE_NOM,MLQ.Area");
+}
+
+/// A shell that answers as it is told, for the results that the desktop's own viewer never gives.
+struct Shell : ui::Frontend {
+    Shell() { ui::setFrontend(this); }
+    ~Shell() override { ui::setFrontend(nullptr); }
+
+    int openFile(const std::string& path) override {
+        seen.push_back(readFile(path));
+        return result;
+    }
+    ui::Answer ask(const ui::Message& message) override {
+        seen.push_back(message.text);
+        return ui::Answer::OK;
+    }
+    void show(const ui::WindowState&) override {}
+    void close(int) override {}
+    ui::Event wait(int) override { return {}; }
+    std::optional<ui::Event> poll(int) override { return {}; }
+    void discardInput(int) override {}
+    void stop(const std::string&) override {}
+    void setClipboard(const std::string&) override {}
+    void setWaitCursor(bool) override {}
+
+    int result = 33;
+    std::vector<std::string> seen;
+};
+
+TEST(RunLog, IsShownOnlyWhenItGrewAfterItsHeader) {
+    Shell shell;
+    fixClock(Date::of(2026, 3, 31));
+    GLO.USUARIO = "ana";
+    GLO.EMPRESA = "Andinos";
+    MostrarBitacora(startRunLog("Para la prueba"));
+    EXPECT_EQ(RRU.size(), 0U);
+
+    const auto noted = startRunLog("Para la prueba");
+    RRU.add("una\nlínea ");
+    shell.result = 31;
+    MostrarBitacora(noted);
+    shell.result = 4;
+    MostrarBitacora(noted);
+    const std::string log = "Para la prueba 31.03.2026\n        El Usuario ana De la Empresa Andinos\nuna línea\n";
+    EXPECT_THAT(shell.seen, ElementsAre(log, "No program associated with this file\n" + RRU.name(), log));
+}
+
+/// The pattern itself refuses a secured control that the window lacks, which shows here as an error message.
+TEST(EveryWindow, OpensWithItsHelpAndObeysARefusedRight) {
+    for (const auto& [key, exported] : exportedProcedures()) {
+        if (exported->kind != Export::Window) continue;
+        const std::string name(exported->name);
+        const TemporaryFolder folder;
+        const auto replay = [&](const std::string& commands) {
+            writeFile(folder.path() / "script",
+                "load fixtures/company.sql\nload fixtures/one_of_each.sql\nset EMP:EMPLEADO E01\n" + commands);
+            return test::outputOf(
+                TESTS_FOLDER "/run-scenario " BUILD_FOLDER " sqlite " + (folder.path() / "script").string() + " 2>&1");
+        };
+        EXPECT_THAT(replay("start " + name + "\nkey Alt+F11\n"),
+            AllOf(StartsWith("window"), HasSubstr("window Ayuda de " + name), Not(HasSubstr("message"))))
+            << name;
+        EXPECT_EQ(replay("sql DELETE FROM KHD_PERMISO\nstart " + name + "\nprint GlobalResponse\n"), "value 2\n")
+            << name;
+    }
+}
+
+}  // namespace
+}  // namespace convenios
