@@ -12,7 +12,7 @@ leave_workplace() {
 trap leave_workplace EXIT
 
 cd "$workplace"
-export XDG_DATA_HOME=$workplace/data XDG_RUNTIME_DIR=$workplace TMPDIR=$workplace PATH=$build/bin:$PATH
+export XDG_DATA_HOME=$workplace/data XDG_RUNTIME_DIR=$workplace TMPDIR=$workplace PATH=$build/bin:$tests/support:$PATH
 ln -s "$tests/fixtures" fixtures
 mkdir plugins
 for module in "$build"/lib/convenios/plugins/*.DLL "$build"/tests/plugins/*.DLL; do
