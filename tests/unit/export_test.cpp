@@ -86,5 +86,15 @@ TEST_F(ExportFormats, AFailureIsToldAndLeavesTheEarlierFile) {
     EXPECT_EQ(readFile(folder.path() / "x"), "antes");
 }
 
+TEST_F(ExportFormats, EveryRowOfALongReportIsKept) {
+    std::string expected = "CÓDIGO <1>;VALOR;FECHA\n";
+    for (int row = 0; row < 10'000; ++row) {
+        add({std::string(row % 600, 'x'), std::to_string(row)});
+        expected += std::string(row % 600, 'x') + ";" + std::to_string(row) + ";\n";
+    }
+    writeText(table, folder.path() / "x");
+    EXPECT_TRUE(readFile(folder.path() / "x") == expected);
+}
+
 }  // namespace
 }  // namespace convenios::office

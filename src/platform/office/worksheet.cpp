@@ -97,9 +97,8 @@ void Worksheet::assign(CellAddress address, std::string_view value) {
 
 /// Of the values given to one cell the last stays.
 void Worksheet::sortAssignments() {
-    std::ranges::sort(assignments_, [](const Assignment& a, const Assignment& b) {
-        return std::tie(a.address, b.offset, b.size) < std::tie(b.address, a.offset, a.size);
-    });
+    std::ranges::reverse(assignments_);
+    std::ranges::stable_sort(assignments_, {}, &Assignment::address);
     const auto repeated = std::ranges::unique(assignments_, {}, &Assignment::address);
     assignments_.erase(repeated.begin(), repeated.end());
 }

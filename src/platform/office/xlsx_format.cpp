@@ -12,7 +12,7 @@ constexpr std::size_t widestColumn = 60;
 constexpr int mostDecimals = 15;
 
 /// The cell formats, in the order of `styles`; a number's is `NumberStyle` plus its decimals.
-enum Style { HeadingStyle = 1, TextStyle, DateStyle, NumberStyle };
+enum Style { HeadingStyle = 1, RightHeadingStyle, TextStyle, DateStyle, NumberStyle };
 
 std::string styles() {
     constexpr int textFormat = 49, firstOwnFormat = 164;
@@ -23,10 +23,11 @@ std::string styles() {
     std::vector<std::string> codes = {"dd/mm/yyyy", "#,##0"};
     for (int decimals = 1; decimals <= mostDecimals; ++decimals) codes.push_back("#,##0." + std::string(decimals, '0'));
 
-    std::string formats,
-        cells = style(0) +
-                R"(<xf numFmtId="0" fontId="1" fillId="2" borderId="0" xfId="0" applyFont="1" applyFill="1"/>)" +
-                style(textFormat);
+    const std::string heading =
+        R"(<xf numFmtId="0" fontId="1" fillId="2" borderId="0" xfId="0" applyFont="1" applyFill="1")";
+    std::string formats;
+    std::string cells = style(0) + heading + "/>" + heading +
+                        R"( applyAlignment="1"><alignment horizontal="right"/></xf>)" + style(textFormat);
     for (int id = firstOwnFormat; const std::string& code : codes) {
         formats += "<numFmt numFmtId=\"" + std::to_string(id) + "\" formatCode=\"" + code + "\"/>";
         cells += style(id++);
@@ -82,7 +83,9 @@ void writeSheet(const ExportTable& table, TextFile sheet) {
     const auto next = [&] { return ++address.column, address; };
 
     sheet.write(sheetOpening(table));
-    for (const ExportColumn& column : table.columns) cells.text(next(), HeadingStyle, column.heading);
+    for (const ExportColumn& column : table.columns)
+        cells.text(
+            next(), column.picture.kind() == Picture::Kind::Text ? HeadingStyle : RightHeadingStyle, column.heading);
     endRow();
     table.forEachRow([&](std::span<const ExportValue> values) {
         for (const ExportValue& value : values) addCell(cells, next(), value);
