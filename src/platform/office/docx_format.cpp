@@ -62,7 +62,7 @@ std::string tableOpening(const Block& block) {
     return xml + "</w:tblGrid>";
 }
 
-void writeBlock(const ExportTable& table, const Block& block, TextFile& document) {
+void writeBlock(const ExportTable& table, const Block& block, PackedPart& document) {
     const std::size_t end = block.first + block.columnWidths.size();
     std::string xml = R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r><w:t>)" + escaped(table.title) +
                       (block.first > 0 ? " (continuación)" : "") + "</w:t></w:r></w:p>" + tableOpening(block) +
@@ -92,7 +92,7 @@ void writeDocx(const ExportTable& table, const std::filesystem::path& path) {
                                {"word/styles.xml", "wordprocessingml.styles", "styles"}});
     package.put("word/styles.xml", xmlDeclaration + "<w:styles" + wordMl + ">" + std::string(styles) + "</w:styles>");
 
-    TextFile document = package.stream("word/document.xml");
+    PackedPart& document = package.stream("word/document.xml");
     document.write(xmlDeclaration + "<w:document" + wordMl + "><w:body>");
     std::size_t pageWidth = narrowestPage;
     for (const Block& block : blocksOf(table)) {
@@ -100,7 +100,6 @@ void writeDocx(const ExportTable& table, const std::filesystem::path& path) {
         pageWidth = std::max(pageWidth, block.width + 2 * margin);
     }
     document.write("<w:p/>" + pageSetup(pageWidth) + "</w:body></w:document>");
-    document.close();
     package.save();
 }
 

@@ -8,9 +8,6 @@ namespace convenios::office {
 namespace fs = std::filesystem;
 namespace {
 
-/// The highest levels take many times as long over a large sheet, for a file hardly smaller.
-constexpr zip_uint32_t compressionLevel = 2;
-
 zip_int64_t indexOf(zip* archive, const std::string& part) {
     return zip_name_locate(archive, part.c_str(), ZIP_FL_NOCASE);
 }
@@ -63,15 +60,12 @@ void Package::verify() const {
 }
 
 void Package::put(const std::string& part, std::string_view content) {
-    TextFile file = stream(part);
-    file.write(content);
-    file.close();
+    stream(part).write(content);
 }
 
-// A part whose size is not known beforehand would be stored as Zip64, which some office programs refuse.
-TextFile Package::stream(const std::string& part) {
-    spooled_.push_back(part);
-    return TextFile(spool_.path() / std::to_string(spooled_.size()));
+PackedPart& Package::stream(const std::string& part) {
+    written_.emplace_back().first = part;
+    return written_.back().second;
 }
 
 void Package::remove(const std::string& part) {
@@ -80,12 +74,12 @@ void Package::remove(const std::string& part) {
 
 void Package::save() {
     zip* const archive = archive_.get();
-    for (int number = 0; const std::string& part : spooled_) {
+    for (auto& [part, content] : written_) {
         const char* const name = has(part) ? zip_get_name(archive, indexOf(archive, part), 0) : part.c_str();
-        zip_source_t* const source = zip_source_file(archive, (spool_.path() / std::to_string(++number)).c_str(), 0, 0);
-        const zip_int64_t index = source ? zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) : -1;
-        if (index < 0) zip_source_free(source);
-        if (index < 0 || zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, compressionLevel) != 0) failToWrite();
+        zip_source_t* const source = content.finish(archive);
+        if (source && zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) >= 0) continue;
+        zip_source_free(source);
+        failToWrite();
     }
     if (zip_close(archive) != 0) failToWrite();
     static_cast<void>(archive_.release());

@@ -1,11 +1,11 @@
 // The zip archive of parts that an .xlsx or a .docx is.
 #pragma once
 
+#include <list>
 #include <vector>
 
+#include "office/packed_part.h"
 #include "runtime/files.h"
-
-struct zip;
 
 namespace convenios::office {
 
@@ -27,8 +27,8 @@ public:
     void verify() const;
 
     void put(const std::string& part, std::string_view content);
-    /// For a large part, which goes to disk as it is made. The caller closes the file before `save`.
-    TextFile stream(const std::string& part);
+    /// For a large part, which is written piece by piece until `save`.
+    PackedPart& stream(const std::string& part);
     void remove(const std::string& part);
     void save();
 
@@ -37,8 +37,7 @@ private:
 
     std::filesystem::path path_;
     Replacement replacement_;
-    TemporaryFolder spool_;
-    std::vector<std::string> spooled_;
+    std::list<std::pair<std::string, PackedPart>> written_;
     std::unique_ptr<zip, void (*)(zip*)> archive_;
 };
 

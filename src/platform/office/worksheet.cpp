@@ -121,7 +121,7 @@ void Worksheet::unshareFormulas() {
     });
 }
 
-void Worksheet::write(TextFile file) {
+void Worksheet::write(PackedPart& file) {
     sortAssignments();
     unshareFormulas();
     forgetResults(xml_);
@@ -136,10 +136,9 @@ void Worksheet::write(TextFile file) {
     file.write(frame.substr(0, frame.find(mark)) + "<" + tag + ">");
     writeRows(file);
     file.write("</" + tag + ">" + frame.substr(frame.find(mark) + mark.size()));
-    file.close();
 }
 
-void Worksheet::writeRows(TextFile& file) {
+void Worksheet::writeRows(PackedPart& file) {
     const std::vector<xml_node> rows = childrenNamed(rows_, "row");
     auto row = rows.begin();
     for (Assignments rest = assignments_; row != rows.end() || !rest.empty();) {

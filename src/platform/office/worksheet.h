@@ -22,7 +22,7 @@ public:
     bool isInArray(CellAddress address) const;
     void assign(CellAddress address, std::string_view value);
     /// Once, after the last value.
-    void write(TextFile file);
+    void write(PackedPart& file);
 
 private:
     struct Assignment {
@@ -38,7 +38,7 @@ private:
     void include(CellAddress address);
     void sortAssignments();
     void unshareFormulas();
-    void writeRows(TextFile& file);
+    void writeRows(PackedPart& file);
     void addRow(pugi::xml_node row, Assignments values);
     void addCell(const Assignment& assignment, int style);
 

@@ -71,7 +71,7 @@ void addCell(CellWriter& cells, CellAddress address, const ExportValue& value) {
         cells.text(address, TextStyle, value.exact());
 }
 
-void writeSheet(const ExportTable& table, TextFile sheet) {
+void writeSheet(const ExportTable& table, PackedPart& sheet) {
     CellWriter cells;
     CellAddress address{1, 0};
     const auto endRow = [&] {
@@ -92,7 +92,6 @@ void writeSheet(const ExportTable& table, TextFile sheet) {
         endRow();
     });
     sheet.write("</sheetData></worksheet>");
-    sheet.close();
 }
 
 }  // namespace
