@@ -14,6 +14,8 @@ namespace convenios {
 struct PeriodGroup {
     CString<5> ANO;
     CString<3> MES, PERIODO;
+
+    bool complete() const { return !isBlank(ANO) && !isBlank(MES) && !isBlank(PERIODO); }
 };
 
 // Queries and classification

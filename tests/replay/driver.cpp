@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "hands.h"
+#include "print/metafile.h"
 #include "runtime/files.h"
 #include "runtime/record.h"
 #include "shell/exports.h"
@@ -184,6 +185,8 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         say("value " + Hands(desktop_).state(arguments[0]));
     else if (is("headings", 1))
         say("row " + Hands(desktop_).headings(arguments[0]));
+    else if (is("pages", 0))
+        printPages();
     else if (is("key", 1))
         Hands::press(top(), arguments[0]);
     else if (is("answer", 1))
@@ -235,6 +238,14 @@ void Driver::print(const std::string& name) {
         });
     }
     for (const std::string& line : lines) say(line);
+}
+
+void Driver::printPages() {
+    int number = 0;
+    for (const auto& file : Hands(desktop_).only(ui::Control::Kind::Page).items) {
+        say("page " + std::to_string(++number));
+        for (const auto& line : print::linesOf(print::readPage(file.value))) say("text " + join(line, " | "));
+    }
 }
 
 void Driver::answer(const std::string& text) {

@@ -36,6 +36,7 @@ private:
     void query(const std::string& statement);
     void set(const std::string& name, const std::string& value);
     void print(const std::string& name);
+    void printPages();
     void answer(const std::string& text);
     void failOperation(int number, const std::string& containing);
     void runShell(const std::string& command);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "desktop/page_painter.h"
 #include "ui/frontend.h"
 
 namespace convenios::desktop {
@@ -70,6 +71,8 @@ private:
     void push(int id, QDialog* dialog);
     void updateCursor();
     bool idle();
+
+    PrintDevice printDevice_;
 
     // The GUI thread's.
     QWidget* home_;

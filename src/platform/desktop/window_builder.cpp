@@ -14,6 +14,7 @@
 #include "desktop/entry_field.h"
 #include "desktop/icons.h"
 #include "desktop/list_view.h"
+#include "desktop/page_view.h"
 #include "desktop/qt_text.h"
 #include "desktop/window_dialog.h"
 
@@ -62,6 +63,7 @@ QWidget* WindowDialog::build(const Control& control, QWidget* parent) {
         case Kind::Label: widget = new QLabel(parent); break;
         case Kind::Display: widget = buildDisplay(control, parent); break;
         case Kind::Document: widget = buildDocument(control, parent); break;
+        case Kind::Page: widget = new PageView(parent); break;
         case Kind::Progress: widget = new QProgressBar(parent); break;
         case Kind::Button: widget = buildButton(control, parent); break;
         case Kind::List:

@@ -14,6 +14,7 @@
 
 #include "desktop/entry_field.h"
 #include "desktop/list_view.h"
+#include "desktop/page_view.h"
 #include "desktop/qt_text.h"
 
 namespace convenios::desktop {
@@ -126,6 +127,7 @@ void WindowDialog::applyValue(int id) {
         case Kind::Entry:
         case Kind::Spin: return entry(id)->apply(control);
         case Kind::List: return static_cast<ListView*>(widget)->apply(control);
+        case Kind::Page: return static_cast<PageView*>(widget)->apply(control);
         case Kind::Check:
             static_cast<QCheckBox*>(widget)->setText(qt(control.text));
             return static_cast<QCheckBox*>(widget)->setChecked(toNumber(control.value) != 0);

@@ -20,6 +20,7 @@ constexpr std::chrono::milliseconds displayInterval(50);
 thread_local WindowManager* topmost = nullptr;
 
 std::string shownValue(const Control& control) {
+    if (control.kind == Kind::Drop) return clip(control.variable.text());
     // What can be edited shows its whole text, even when its picture is narrower than its field.
     const bool whole = control.kind != Kind::Display && control.variable.type().isText();
     return whole ? clip(control.variable.string()) : control.picture.show(control.variable);
@@ -30,6 +31,8 @@ void store(Control& control, const std::string& text) {
         control.value = clip(text);
     else if (control.variable.type().isText() && control.picture.kind() == Picture::Kind::Text)
         control.variable.setText(clipView(text));
+    else if (control.kind == Kind::Drop)
+        control.variable.setText(text);
     else if (const auto number = readTyped(control, text))
         control.variable.setNumber(*number);
 }

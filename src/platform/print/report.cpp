@@ -1,0 +1,115 @@
+#include "print/report.h"
+
+#include <utility>
+
+namespace convenios::print {
+namespace {
+
+/// Totals are kept finer than any picture shows them.
+constexpr int decimalsKept = 6;
+
+}  // namespace
+
+Report::Report(ReportLayout layout, const Geometry& geometry, const Appearance& appearance, Paginator::PageSink sink)
+    : layout_(std::move(layout)),
+      paginator_(
+          layout_, geometry, appearance, [this](const Item& item) { return textOf(item, true, 0); }, std::move(sink)) {
+    if (layout_.detail.height == 0) layout_.detail.height = geometry.detailHeight;
+    for (const Band* band : {&layout_.pageHeader, &layout_.columnTitles, &layout_.total}) enrol(*band, true);
+    for (const Break& group : layout_.breaks) enrol(group.footer, true);
+    enrol(layout_.detail, false);
+}
+
+void Report::enrol(const Band& band, bool holding) {
+    for (const Line& line : band.lines) {
+        for (const Item& item : line) {
+            const void* const address = item.variable.address();
+            if (item.kind == Item::Kind::Sum)
+                totals_.try_emplace(address, Total{item.variable, 0, std::vector<Units>(layout_.breaks.size() + 1)});
+            if (item.kind == Item::Kind::Value && holding) held_.try_emplace(address, Held{item.variable});
+        }
+    }
+}
+
+void Report::hold() {
+    for (auto& [address, held] : held_) {
+        if (!held.source.type().isText())
+            held.units = held.source.units(decimalsKept);
+        else if (held.text != held.source.string())
+            held.text = held.source.string();
+    }
+}
+
+void Report::printDetail() {
+    std::size_t unchanged = 0;
+    while (unchanged < keys_.size() && keys_[unchanged] == layout_.breaks[unchanged].key.text()) ++unchanged;
+    closeGroups(unchanged);
+    hold();
+    openGroups();
+    for (auto& [address, total] : totals_) total.sum += total.source.units(decimalsKept);
+    place(layout_.detail, false, layout_.breaks.size());
+    anyDetail_ = true;
+}
+
+void Report::closeGroups(std::size_t outermost) {
+    for (; keys_.size() > outermost; keys_.pop_back()) {
+        const Break& group = layout_.breaks[keys_.size() - 1];
+        place(group.footer, true, keys_.size());
+        // The page ends before the next group, so that the totals around this one are not left on a page alone.
+        newPageDue_ |= group.newPageAfter;
+    }
+}
+
+void Report::openGroups() {
+    if (keys_.size() == layout_.breaks.size()) return;
+    if (std::exchange(newPageDue_, false)) paginator_.endPage();
+    const Band& firstRow = layout_.detail.lines.empty() ? layout_.breaks.back().footer : layout_.detail;
+    int height = paginator_.heightOf(firstRow);
+    for (std::size_t level = keys_.size(); level < layout_.breaks.size(); ++level)
+        height += paginator_.heightOf(layout_.breaks[level].header);
+    paginator_.keepTogether(height);
+
+    while (keys_.size() < layout_.breaks.size()) {
+        const Break& group = layout_.breaks[keys_.size()];
+        keys_.push_back(group.key.text());
+        for (auto& [address, total] : totals_) total.atGroupStart[keys_.size()] = total.sum;
+        place(group.header, false, keys_.size());
+    }
+}
+
+void Report::print(const Band& band, bool leads) {
+    hold();
+    if (leads) paginator_.keepTogether(paginator_.heightOf(band) + 2 * paginator_.heightOf({Line{}}));
+    place(band, false, 0);
+}
+
+void Report::endGroup(const Variable& key) {
+    for (std::size_t level = 0; level < keys_.size(); ++level)
+        if (layout_.breaks[level].key.address() == key.address()) closeGroups(level);
+}
+
+void Report::finish() {
+    closeGroups(0);
+    if (anyDetail_) place(layout_.total, true, 0);
+    paginator_.endPage();
+}
+
+/// `depth` counts the groups that a sum covers the innermost of; 0 stands for the whole report.
+std::string Report::textOf(const Item& item, bool holding, std::size_t depth) const {
+    if (item.kind == Item::Kind::Label) return item.text;
+    if (item.kind == Item::Kind::Sum) {
+        const Total& total = totals_.at(item.variable.address());
+        return item.picture.show(total.sum - total.atGroupStart[depth], decimalsKept);
+    }
+    if (!holding || !item.held) return item.picture.show(item.variable);
+    Held held = held_.at(item.variable.address());
+    return item.picture.show(
+        held.source.type().isText() ? Variable(held.text) : Variable({FieldKind::Decimal, decimalsKept}, &held.units));
+}
+
+void Report::place(const Band& band, bool holding, std::size_t depth) {
+    paginator_.place(band, [this, holding, level = static_cast<unsigned>(depth)](
+                               const Item& item) { return textOf(item, holding, level); });
+}
+
+}  // namespace convenios::print

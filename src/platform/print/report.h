@@ -1,0 +1,54 @@
+// Turns a report's rows into bands: it detects the breaks, keeps the totals and hands the bands to the paginator.
+#pragma once
+
+#include <unordered_map>
+
+#include "print/paginator.h"
+
+namespace convenios::print {
+
+/// A footer shows the values of the group that ended, and so does the header of a page that it begins.
+class Report {
+public:
+    Report(ReportLayout layout, const Geometry& geometry, const Appearance& appearance, Paginator::PageSink sink);
+
+    /// The detail band for the row that the variables hold, after the footers and headers of the keys that changed.
+    void printDetail();
+    /// A band outside the breaks, such as a heading; one that `leads` is not left alone at the foot of a page.
+    void print(const Band& band, bool leads = false);
+    /// Ends the groups from the break on that key inwards, without waiting for the next row.
+    void endGroup(const Variable& key);
+    /// The last footers, the total and the last page.
+    void finish();
+
+private:
+    /// A variable's value at the last printed row.
+    struct Held {
+        Variable source;
+        std::string text = {};
+        Units units = 0;
+    };
+    /// A variable's total over all the rows so far, and what that was when each open group began.
+    struct Total {
+        Variable source;
+        Units sum = 0;
+        std::vector<Units> atGroupStart = {};
+    };
+
+    void enrol(const Band& band, bool holding);
+    void hold();
+    void closeGroups(std::size_t outermost);
+    void openGroups();
+    std::string textOf(const Item& item, bool holding, std::size_t depth) const;
+    void place(const Band& band, bool holding, std::size_t depth);
+
+    ReportLayout layout_;
+    Paginator paginator_;
+    std::unordered_map<const void*, Held> held_;
+    std::unordered_map<const void*, Total> totals_;
+    /// The keys of the open groups, the outermost first.
+    std::vector<std::string> keys_;
+    bool anyDetail_ = false, newPageDue_ = false;
+};
+
+}  // namespace convenios::print

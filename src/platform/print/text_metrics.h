@@ -1,0 +1,15 @@
+// How much room a text takes in the reports' typeface, without asking a graphics library.
+#pragma once
+
+#include <string_view>
+
+#include "print/page.h"
+
+namespace convenios::print {
+
+int textWidth(std::string_view text, const Font& font);
+
+/// Breaks at blanks and line ends, and inside a word that is wider than a whole line.
+std::vector<std::string> wrapText(std::string_view text, const Font& font, int width);
+
+}  // namespace convenios::print

@@ -1,0 +1,35 @@
+// How a row of liquidated movement becomes the hours, earnings and deductions that the reports print.
+#pragma once
+
+#include <optional>
+
+#include "data/tables.h"
+
+namespace convenios {
+
+/// The condition that leaves out the concepts for which the row's convenio has the variable "Qrb:NoImprimir".
+std::string printableConcepts();
+
+/// The rows of MLC that `GLO.FILTRADO` selects and whose concept prints, in the order `GLO.ORDEN`.
+std::string movementStatement();
+
+struct Weighted {
+    Real value = 0, hours = 0;
+};
+
+/// A sign other than "+" negates the value but not the hours; only a percentage above 0 scales both.
+Weighted weigh(Weighted amounts, const CadRecord& groupRow);
+
+/// The row in MLC, weighed by the launcher's concept group if one is chosen; nothing when that group lacks its concept.
+std::optional<Weighted> weighByChosenGroup();
+
+/// Whether the billed value of the row in MLC prints, as it does unless "Qrb:ImprimeNeto" is "N".
+bool printsNet();
+
+struct RowAmounts {
+    Decimal<2> HORAS, DEVENGA, DEDUCE, NETO;
+
+    static RowAmounts of(Weighted amounts, bool earning);
+};
+
+}  // namespace convenios

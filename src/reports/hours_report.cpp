@@ -1,0 +1,77 @@
+#include "reports/hours_report.h"
+
+#include "shell/statements.h"
+
+namespace convenios {
+
+HoursReport::HoursReport(
+    std::string name, std::string geometry, const std::string& moreTables, std::string progressTitle)
+    : ProcedureReport({std::move(name),
+          clip("ARE CAD CRG DPT REL VSV CCO CPV CPT EMP MLC NOM CNV LGJ HSL TNM PRO RSI OFI " + moreTables),
+          std::move(geometry), std::move(progressTitle)}) {}
+
+void HoursReport::RecorrerMovimiento(const std::string& statement) {
+    GLO.CPT_D = GLO.E_D = GLO.APENMB = "";
+    CPT.clear();
+    std::optional<MlcRecord> last;
+    for (Rows rows = queryOrStop(MLC, statement); rows.next();) {
+        if (!last || last->CONVENIO != MLC.CONVENIO) {
+            if (last) endConvenio(*last);
+            last = MLC.record();
+            CNV.lookup(MLC.CONVENIO);
+            CPV.lookup(MLC.CONVENIO, MLC.ANO, MLC.MES, MLC.PERIODO);
+            calendarStart = CPV.F_INI;
+            calendarEnd = CPV.F_FIN;
+            employeeCount = 1;
+        } else if (last->EMPLEADO != MLC.EMPLEADO) {
+            ++employeeCount;
+        }
+        std::tie(last->EMPLEADO, last->ANO, last->MES, last->PERIODO) =
+            std::tie(MLC.EMPLEADO, MLC.ANO, MLC.MES, MLC.PERIODO);
+        ProcesarMovimiento();
+        display();
+    }
+    if (last) endConvenio(*last);
+}
+
+void HoursReport::endConvenio(const MlcRecord& lastRow) {
+    const MlcRecord nextRow = MLC;
+    convenioEnded(lastRow);
+    report().endGroup(MLC.CONVENIO);
+    MLC.record() = nextRow;
+}
+
+void HoursReport::nameRow() {
+    GLO.CPT_D = MLC.CONCEPTO;
+    GLO.E_D = MLC.EMPLEADO;
+    EMP.lookup(MLC.EMPLEADO);
+    GLO.APENMB = EMP.fullName();
+}
+
+std::vector<Line> HoursReport::selectionLines(const char* rangeLabel, const char* datesLabel) {
+    const int right = width() - 2750;
+    return {{},
+        {Text(0, "Convenio :").bold(), Text(750, MLC.CONVENIO), Text(1900, CNV.DESCRIPCION), Text(right, rangeLabel)},
+        {Text(0, "Agrupacion :").bold(), Text(750, GLO.AGRUP_CPT_D), Text(right, periodLine)},
+        {Text(0, GLO.RPMTO), Text(1900, GLO.DESCPMTO), Text(right, datesLabel), Text(right + 1200, calendarStart),
+            Text(right + 1950, calendarEnd)}};
+}
+
+Band HoursReport::convenioHeader(const char* label) {
+    return Band{{Text(0, label), Text(750, MLC.CONVENIO), Text(2115, CNV.DESCRIPCION)}}.bold().spaced(120).high(200);
+}
+
+Band HoursReport::breakValueHeader(int valueAt, int descriptionAt) {
+    if (std::ranges::none_of(GLO.QCL, &QclRow::chosen)) return {};
+    return Band{{Text(219, GLO.CAMRPMTO), Text(valueAt, GLO.RPMTO), Text(descriptionAt, GLO.DESCPMTO)}}
+        .bold()
+        .spaced(50)
+        .high(180);
+}
+
+Line operator+(Line left, const Line& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+}  // namespace convenios

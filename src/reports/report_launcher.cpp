@@ -1,0 +1,233 @@
+// Wqrb:WinDisHoras: the options window that starts the hours reports, the supply summaries and the exports.
+#include "data/module_queues.h"
+#include "reports/report_filter.h"
+#include "shell/procedure_window.h"
+#include "suite/dialogs.h"
+
+namespace convenios {
+namespace {
+
+bool definitionWrites(std::string_view output) {
+    return sameText(LGJ.SALIDA, output);
+}
+
+template <class Record, class Load>
+void loadStructure(Table<Record>& table, Load load) {
+    Rows rows = table.query("SELECT * FROM " + std::string(table.definition().name));
+    if (rows.failed()) message(rows.status().driverMessage);
+    while (rows.next()) load();
+}
+
+/// The supply summaries describe their break values from these queues.
+void loadStructureDescriptions() {
+    loadStructure(DTR, [] { QGDTR.add(DTR); });
+    loadStructure(DTS, [] { QGDTS.add({.INDICE = DTS.INDICE, .CODIGO = DTS.CODIGO, .DESCRIPCION = DTS.DESCRIPCION}); });
+    loadStructure(DTX, [] { QGDTX.add(DTX); });
+}
+
+void freeModuleQueues() {
+    freeBillingQueues();
+    freeStructureQueues();
+}
+
+class ReportLauncher : public ProcedureWindow {
+public:
+    ReportLauncher()
+        : ProcedureWindow({"Wqrb:WinDisHoras", "AGC LGJ CNV CPV DTR DTS DTX",
+              {"?glo:agrup_cpt_d", "?CallLookAgr", "?glo:Informe", "?CallLookup", "?glo:arh_exp", "?GLO:CONVENIO",
+                  "?CallLookNmn", "?loc:convenioh", "?CallLookup:2", "?glo:f_d", "?Button8", "?glo:f_h", "?Button9",
+                  "?CallLookup:4", "?LOC:ANO", "?LOC:MES", "?LOC:PRD", "?CallLookup:3", "?LOC:ANO_h", "?LOC:MES_h",
+                  "?LOC:PRD_h", "?Button6", "?Close"}}) {}
+
+private:
+    Control layout() override {
+        return Window("Distribucion de Horas",
+            Row(Stack(Group("Selección", Row("Convenio :", Entry(GLO.CONVENIO), LookupButton("?CallLookNmn")),
+                          Row("Hasta", Entry(lastConvenio_).named("?LOC:CONVENIOH"), LookupButton("?CallLookup:2")),
+                          Row(Label("Desde").named("?STRING1"), "Del :", Entry(GLO.F_D), CalendarButton("?Button8"),
+                              "Al :", Entry(GLO.F_H), CalendarButton("?Button9"))
+                              .named("?FECHAS"),
+                          Row("Periodo :", periodEntries(periods_.first, "", "?CallLookup:3"), "a",
+                              periodEntries(periods_.last, "_H", "?CallLookup:4"))
+                              .named("?PERIODOS"),
+                          Check(GLO.FCHEXAC, "Solo Fechas Exactas ?"),
+                          Check(byPeriod_, "Filtrar por Periodo de pago").named("?LOC:POR_PERIODO")),
+                    Group("Informe",
+                        Row("Informe de :", Drop(kind_, "Nomina|#N|Suministros|#S").named("?LOC:TP_INFORME")),
+                        Row("Presentacion :", Drop(GLO.TIP_PR, "Normal|Columnaria")),
+                        Row("Informe Columnario :", Entry(GLO.INFORME), LookupButton("?CallLookup")),
+                        Row("Tipo de Informe :", Drop(GLO.TIPO_INFOR, "Completo|Resumido")),
+                        Row("Distribucion por :", Drop(GLO.POR, "Empleado|Concepto")),
+                        Row("Archivo a Exportar :", Entry(GLO.ARH_EXP)),
+                        Check(GLO.DELETE, "Borrar Archivo Anterior ?"))),
+                Group("Opciones", Check(GLO.IND_AGRUPA, "Con Agrupacion de Conceptos"),
+                    Row("Agrupación :", Entry(GLO.AGRUP_CPT_D, "@s4"), LookupButton("?CallLookAgr")),
+                    Check(GLO.SALTO, "Salto de Pagina por Rompimiento ?"),
+                    Check(GLO.PORAPELL, "Ordenado por Apellido ?"),
+                    Check(special_, "Especial ?").named("?LOC:ESPECIAL"),
+                    Check(specialSummary_, "Especial Resumido ? ").named("?LOC:RESUMIDO"),
+                    Check(specialComplete_, "Especial Completo ?").named("?LOC:COMPLETO"),
+                    Check(clientVariant_, "KVDRX ?").named("?LOC:KVDRX"))),
+            Buttons(DefaultButton("?Button6", "Clasificacion", Icon::Run), HelpButton(), CloseButton()));
+    }
+
+    static Control periodEntries(PeriodGroup& period, const std::string& suffix, const char* button) {
+        return Row(Entry(period.ANO).named("?LOC:ANO" + suffix), Entry(period.MES).named("?LOC:MES" + suffix),
+            Entry(period.PERIODO).named("?LOC:PRD" + suffix), LookupButton(button));
+    }
+
+    void opened() override {
+        GLO.QCL.free();
+        GLO.CONVENIO = "";
+        GLO.IND_AGRUPA = 0;
+        GLO.TIPO_INFOR = "Completo";
+        GLO.TIP_PR = "Normal";
+        GLO.POR = "Empleado";
+        LGJ.lookup(GLO.INFORME);
+        GLO.INFORME = LGJ.CODIGO;
+        adaptToDefinition();
+        applyGrouping();
+        applyKind();
+
+        suppliesPerConvenio_ =
+            toNumber(LEERVSV("MCH:MNJ_Convenio", "Manejo de Suministros por Convenio", "Numerica", "0")) == 1;
+        show("?LOC:TP_INFORME", suppliesPerConvenio_);
+        freeModuleQueues();
+        if (suppliesPerConvenio_) loadStructureDescriptions();
+        attachHandlers();
+    }
+
+    void closed() override { freeModuleQueues(); }
+
+    void attachHandlers() {
+        on("?GLO:IND_AGRUPA", [this] { applyGrouping(); });
+        on("?GLO:TIP_PR", [this] { applyPresentation(); });
+        on("?LOC:TP_INFORME", [this] { applyKind(); });
+        on("?LOC:POR_PERIODO", [this] { show("?PERIODOS", byPeriod()); });
+        on("?Button8", [] { GLO.F_D = O_CALENDAR(GLO.F_D); });
+        on("?Button9", [] { GLO.F_H = O_CALENDAR(GLO.F_H); });
+        on("?Button6", [this] { execute(); });
+        lookup({"?GLO:AGRUP_CPT_D", "?CallLookAgr", AGC, "AGRUPACION", KE7::BRWAGC});
+        lookup({"?GLO:INFORME", "?CallLookup", LGJ, "CODIGO", KE7::SLCLGJCOL, {}, [this] {
+                    LGJ.lookup(GLO.INFORME);
+                    adaptToDefinition();
+                }});
+        lookup({"?GLO:CONVENIO", "?CallLookNmn", CNV, "CONVENIO", ZQ1RB::BRWCNV, {},
+            [this] { lastConvenio_ = std::max(lastConvenio_, GLO.CONVENIO); }});
+        lookup({"?LOC:CONVENIOH", "?CallLookup:2", CNV, "CONVENIO", ZQ1RB::BRWCNV});
+        lookUpPeriod("?LOC:ANO", "?CallLookup:3", periods_.first);
+        lookUpPeriod("?LOC:ANO_H", "?CallLookup:4", periods_.last);
+    }
+
+    void lookUpPeriod(const char* entry, const char* button, PeriodGroup& period) {
+        const Handler prime = [&period] {
+            CPV.record() = {.CONVENIO = GLO.CONVENIO, .MES = period.MES, .PERIODO = period.PERIODO};
+        };
+        lookup({entry, button, CPV, "ANO", ZQ1RB::SLCCPV, prime, [this, &period] {
+                    if (!period.ANO.empty()) period = {period.ANO, CPV.MES, CPV.PERIODO};
+                    if (&period == &periods_.first && joined(periods_.last) < joined(period)) periods_.last = period;
+                }});
+    }
+
+    void applyGrouping() {
+        show({"?GLO:AGRUP_CPT_D", "?CallLookAgr"}, GLO.IND_AGRUPA != 0);
+        enable("?GLO:TIP_PR", GLO.IND_AGRUPA == 0);
+        if (GLO.IND_AGRUPA != 0) GLO.TIP_PR = "Normal";
+        applyPresentation();
+    }
+
+    void applyPresentation() {
+        const bool columnar = GLO.TIP_PR == "Columnaria";
+        show({"?GLO:INFORME", "?CallLookup"}, columnar);
+        show("?GLO:POR", !columnar);
+        if (!columnar) return;
+        GLO.IND_AGRUPA = 0;
+        GLO.POR = "Empleado";
+    }
+
+    void applyKind() {
+        show({"?GLO:POR", "?FECHAS"}, kind_ == "N");
+        show("?PERIODOS", byPeriod());
+    }
+
+    void adaptToDefinition() {
+        const bool text = definitionWrites("Archivo"), workbook = definitionWrites("Excel");
+        show("?GLO:TIPO_INFOR", !text);
+        enable("?GLO:TIPO_INFOR", !workbook);
+        show("?GLO:ARH_EXP", text || workbook);
+        show("?GLO:DELETE", text);
+        control("?GLO:ARH_EXP:Prompt").text = workbook ? "      Hoja de Excel :" : "Archivo a Exportar :";
+        GLO.TIPO_INFOR = text || workbook ? "Resumido" : "Completo";
+        if (text || workbook) GLO.ARH_EXP = clip(LGJ.ARCHIVO_EXP);
+        if (text) GLO.DELETE = 1;
+        if (text && !sameText(LGJ.ARCHIVO, "Mlc"))
+            message("Eliga un informe columnario donde el archivo primario sea el MLC", "Atencion", MessageIcon::Stop);
+    }
+
+    bool byPeriod() const { return byPeriod_ != 0 || (kind_ == "S" && suppliesPerConvenio_); }
+
+    bool complete() const {
+        const bool missing =
+            (GLO.IND_AGRUPA == 1 && GLO.AGRUP_CPT_D.empty()) || (GLO.TIP_PR == "Columnaria" && GLO.INFORME.empty()) ||
+            (definitionWrites("Archivo") && GLO.ARH_EXP.empty()) || GLO.CONVENIO.empty() || lastConvenio_.empty();
+        return !missing && (byPeriod() ? periods_.first.complete() && periods_.last.complete()
+                                       : !GLO.F_D.empty() && !GLO.F_H.empty());
+    }
+
+    void execute() {
+        // What ran before may have left another definition in the buffer.
+        LGJ.lookup(GLO.INFORME);
+        if (!complete())
+            return refuse("?GLO:CONVENIO", "Debe Indicar Campos de Pantalla ", "Revise", MessageIcon::Exclamation);
+        const auto periods =
+            byPeriod() ? periods_ : BuscarPeriodos(GLO.CONVENIO, lastConvenio_, GLO.F_D, GLO.F_H, GLO.FCHEXAC != 0);
+        if (!periods)
+            return refuse("?GLO:CONVENIO", "No existe Liquidacion entre Fechas ", "Revise", MessageIcon::Exclamation);
+        std::tie(GLO.ANO_INI, GLO.MES_INI, GLO.PRD_INI) =
+            std::tie(periods->first.ANO, periods->first.MES, periods->first.PERIODO);
+        std::tie(GLO.ANO_FIN, GLO.MES_FIN, GLO.PRD_FIN) =
+            std::tie(periods->last.ANO, periods->last.MES, periods->last.PERIODO);
+        if (!chooseClassification()) return;
+
+        // The supply summaries' statements do not join the employees.
+        const ReportSelection selection{GLO.CONVENIO, lastConvenio_, *periods, byPeriod(), specialSummary_ != 0,
+            GLO.POR == "Empleado", GLO.PORAPELL != 0 && kind_ != "S"};
+        const ClassificationTerms terms = classificationTerms();
+        GLO.FILTRADO = ArmarFiltro(selection, terms);
+        GLO.ORDEN = ArmarOrden(selection, terms);
+        if (const Export* target = findExport(kind_ == "S" ? supplyReport() : hoursReport())) target->procedure();
+    }
+
+    std::string_view supplyReport() const {
+        if (GLO.TIP_PR != "Normal") return {};
+        if (special_) return "Zqrb:RptCompSumMLCe";
+        if (clientVariant_) return "Zqrb:RptCompSumMLC_KVDRX";
+        return specialComplete_ ? "Zqrb:RptCompSumMLCMan" : "Zqrb:RptCompSumMLC";
+    }
+
+    std::string_view hoursReport() const {
+        if (definitionWrites("Archivo")) return "Wqrb:ExpDisHrsMLC";
+        if (definitionWrites("Excel")) return "Zqrb:WinExpExcel";
+        if (special_) return specialSummary_ ? "Wqrb:RptCompNmMLCEspRes" : "Wqrb:RptCompNmMLCEsp";
+        const bool normal = GLO.TIP_PR == "Normal";
+        if (GLO.TIPO_INFOR != "Completo") return normal ? "Wqrb:RptResuNmMLC" : "Wqrb:RptResuClMLC";
+        if (!normal) return "Wqrb:RptCompClMLC";
+        return GLO.POR == "Empleado" ? "Wqrb:RptCompNmMLC" : "Wqrb:RptCompNmCptMLC";
+    }
+
+    CString<21> lastConvenio_;
+    PeriodRange periods_;
+    CString<2> kind_ = "N";
+    Byte byPeriod_ = 0, special_ = 0, specialSummary_ = 0, specialComplete_ = 0, clientVariant_ = 0;
+    bool suppliesPerConvenio_ = false;
+};
+
+const Export exported("Wqrb:WinDisHoras", Export::Window, Wqrb::WinDisHoras);
+
+}  // namespace
+
+void Wqrb::WinDisHoras() {
+    ReportLauncher().run();
+}
+
+}  // namespace convenios

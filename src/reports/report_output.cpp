@@ -1,0 +1,54 @@
+// What becomes of a finished report's pages: page files, mail, preview, printer and export.
+#include "reports/procedure_report.h"
+#include "shell/module.h"
+
+namespace convenios {
+
+void ProcedureReport::AskPreview() {
+    try {
+        ExportPreviewPages();
+    } catch (const FileError& error) {
+        ModuleErrors->report(error.what());
+    }
+    showPreview({pages_, *ModuleSettings, [this] { printPages(); },
+        exportColumns_.empty() ? Handler() : [this] { exportRows(); }});
+}
+
+void ProcedureReport::ExportPreviewPages() {
+    const bool mailed = sameText(KHD.DESTINO, "Email");
+    if (pages_.empty() || !(mailed || sameText(KHD.DESTINO, "MetaFile"))) return;
+
+    const std::string base = clip(KHD.TMPFILE);
+    std::string list = definition_.geometry + "\n";
+    Long number = 0;
+    for (const auto& page : pages_) {
+        const std::string copy = base + format(++number, "@n03") + ".wmf";
+        writeFile(toPath(copy), readFile(page));
+        list += copy + "\n";
+    }
+    GLO.ARCHIVO_ASC = base + ".wsy";
+    writeFile(toPath(GLO.ARCHIVO_ASC), list);
+    if (mailed) O_ENVIARMAIL(GLO.ARCHIVO_ASC, definition_.name);
+}
+
+void ProcedureReport::printPages() const {
+    if (KHD.DESTINO != "Disco") return device().print(pages_, KHD.GENPRINT, KHD.NCOPIAS, definition_.name);
+    KHD.SAVPRINTER = KHD.GENPRINT;
+    device().writePdf(pages_, toPath(KHD.TMPFILE), definition_.name);
+}
+
+void ProcedureReport::exportRows() const {
+    Queue<QhlRow> QHL;
+    std::string numbers;
+    for (const ExportColumn& column : exportColumns_) {
+        const auto id = static_cast<Short>(QHL.size() + 1);
+        QHL.add({id, column.heading, 100, column.picture});
+        numbers += std::to_string(id) + ",";
+    }
+    const std::vector<std::string> settings = {
+        numbers, ";", "Spanish", "", "1", "", std::to_string(QHL.size()), "HTML|EXCEL|WORD|ASCII|XML|", "REPORT"};
+    KHD40::WINEXPEXCEL(QHL, QDAT, settings, exportTitle_,
+        std::filesystem::current_path().string() + "\\" + OCHGCAMPO(definition_.name, ":", "_"));
+}
+
+}  // namespace convenios
