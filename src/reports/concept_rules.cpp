@@ -4,21 +4,37 @@
 #include "suite/support.h"
 
 namespace convenios {
+namespace {
+
+std::string selecting(const std::string& condition) {
+    return "SELECT * FROM MLC,EMP  WHERE  " + condition + " AND " + clip(GLO.FILTRADO) + " ORDER BY " + clip(GLO.ORDEN);
+}
+
+Real share(Real amount, const CadRecord& groupRow) {
+    return groupRow.PORCENT > 0 ? amount * groupRow.PORCENT / 100 : amount;
+}
+
+}  // namespace
 
 std::string printableConcepts() {
     return "MLC.CONCEPTO NOT IN (SELECT CONCEPTO FROM CVRV WHERE CVRV.CONVENIO = MLC.CONVENIO AND CVRV.VARIABLE_ IN (" +
            FNSQLFMT("Qrb:NoImprimir") + "))";
 }
 
-std::string movementStatement() {
-    return "SELECT * FROM MLC,EMP  WHERE  " + printableConcepts() + " AND  MLC.EMPLEADO = EMP.EMPLEADO AND " +
-           clip(GLO.FILTRADO) + " ORDER BY " + clip(GLO.ORDEN);
+std::string movementStatement(const std::string& concepts) {
+    return selecting(concepts + " AND  MLC.EMPLEADO = EMP.EMPLEADO");
+}
+
+std::string columnarStatement() {
+    return selecting("MLC.EMPLEADO = EMP.EMPLEADO AND  " + printableConcepts());
 }
 
 Weighted weigh(Weighted amounts, const CadRecord& groupRow) {
-    if (groupRow.SIGNO != "+") amounts.value = -amounts.value;
-    if (groupRow.PORCENT <= 0) return amounts;
-    return {groupRow.PORCENT / 100 * amounts.value, groupRow.PORCENT / 100 * amounts.hours};
+    return {weighSigned(amounts.value, groupRow), share(amounts.hours, groupRow)};
+}
+
+Real weighSigned(Real amount, const CadRecord& groupRow) {
+    return share(groupRow.SIGNO == "+" ? amount : -amount, groupRow);
 }
 
 std::optional<Weighted> weighByChosenGroup() {

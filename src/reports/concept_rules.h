@@ -10,8 +10,10 @@ namespace convenios {
 /// The condition that leaves out the concepts for which the row's convenio has the variable "Qrb:NoImprimir".
 std::string printableConcepts();
 
-/// The rows of MLC that `GLO.FILTRADO` selects and whose concept prints, in the order `GLO.ORDEN`.
-std::string movementStatement();
+/// The rows of MLC that `GLO.FILTRADO` selects and that meet the condition, in the order `GLO.ORDEN`.
+std::string movementStatement(const std::string& concepts = printableConcepts());
+/// The same rows, as the columnar procedures write the statement.
+std::string columnarStatement();
 
 struct Weighted {
     Real value = 0, hours = 0;
@@ -19,6 +21,9 @@ struct Weighted {
 
 /// A sign other than "+" negates the value but not the hours; only a percentage above 0 scales both.
 Weighted weigh(Weighted amounts, const CadRecord& groupRow);
+
+/// One amount with the group row's sign and, if it is above 0, its percentage.
+Real weighSigned(Real amount, const CadRecord& groupRow);
 
 /// The row in MLC, weighed by the launcher's concept group if one is chosen; nothing when that group lacks its concept.
 std::optional<Weighted> weighByChosenGroup();

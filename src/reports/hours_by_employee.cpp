@@ -21,15 +21,15 @@ private:
                 {"F_ANTIGUEDAD", "@d6.", EMPV.F_ANTIGUEDAD}, {"OFI_DESCRIPCION", "@s150", OFI.DESCRIPCION},
                 {"F_RETIRO", "@d6.", EMPV.F_RETIRO}, {"CONCEPTO", "@S20", GLO.CPT_D},
                 {"DESCRIPCION", "@s60", CPT.DESCRIPCION}, {"BASE", "@n10.2", MLC.BASE},
-                {"POR_BASE", "@n10.2", MLC.POR_BASE}, {"HORAS", "@n-10.2", row_.HORAS},
-                {"DEVENGADO", "@n-15.2", row_.DEVENGA}, {"DEDUCCIONES", "@n-15.2", row_.DEDUCE},
+                {"POR_BASE", "@n10.2", MLC.POR_BASE}, {"HORAS", "@n-10.2", amounts.HORAS},
+                {"DEVENGADO", "@n-15.2", amounts.DEVENGA}, {"DEDUCCIONES", "@n-15.2", amounts.DEDUCE},
                 {"VALOR FACTURADO", "@n14.2", billed_}});
         return true;
     }
 
-    Line amounts(decltype(Sum) item) {
-        return {item(4458, 600, row_.HORAS, "@n-10.2"), item(5094, 880, row_.DEVENGA, "@n-15.2"),
-            item(6010, 760, row_.DEDUCE, "@n-13.2"), item(6802, 1011, billed_, "@n-15.2")};
+    Line figures(decltype(Sum) item) {
+        return {item(4458, 600, amounts.HORAS, "@n-10.2"), item(5094, 880, amounts.DEVENGA, "@n-15.2"),
+            item(6010, 760, amounts.DEDUCE, "@n-13.2"), item(6802, 1011, billed_, "@n-15.2")};
     }
 
     ReportLayout layout() override {
@@ -46,29 +46,29 @@ private:
             .breaks = {{MLC.CONVENIO, convenioHeader(),
                            Band{Line{Text(0, "Nro. Empleados :"), Text(1000, employeeCount, "@n4").current(),
                                     Text(1750, "Total por Convenio :"), Text(2950, MLC.CONVENIO)} +
-                                amounts(Sum)}
+                                figures(Sum)}
                                .bold()
                                .ruledAbove()
                                .high(219)},
                 breakValue(breakValueHeader(2115, 4146),
-                    Band{Line{Text(219, "Total "), Text(656, GLO.RPMTO)} + amounts(Sum)}.bold().high(219)),
+                    Band{Line{Text(219, "Total "), Text(656, GLO.RPMTO)} + figures(Sum)}.bold().high(219)),
                 {GLO.E_D,
                     Band{{Text(240, GLO.E_D).bold(), Text(1052, GLO.APENMB).bold(), Text(4458, "Cargo"),
                              Text(4900, OFI.DESCRIPCION, "@s40")},
                         {Text(1052, "Salario Mes :"), Text(1800, salary_, "@n14"), Text(2823, "Antiguedad"),
                             Text(3500, EMPV.F_ANTIGUEDAD), Text(4458, "Retiro"), Text(4900, EMPV.F_RETIRO)}}
                         .spaced(60),
-                    Band{Line{Text(656, "Total Empleado "), Text(1650, GLO.APENMB)} + amounts(Sum)}.bold().high(219)}},
+                    Band{Line{Text(656, "Total Empleado "), Text(1650, GLO.APENMB)} + figures(Sum)}.bold().high(219)}},
             .detail = {Line{Text(292, GLO.CPT_D), Text(656, CPT.DESCRIPCION, "@s30"),
                            Number(2823, 900, MLC.BASE, "@n15.2"), Number(3760, 660, MLC.POR_BASE, "@n10.2")} +
-                       amounts(Number)}};
+                       figures(Number)}};
     }
 
     void body() override {
         RecorrerMovimiento();
         const Picture filled = "@n015.2";
-        writeLine({GLO.CPT_D, CPT.DESCRIPCION, {lastBase_, filled}, {row_.HORAS, filled}, {row_.DEVENGA, filled},
-            {row_.DEDUCE, filled}, {billed_, filled}, {lastShare_, filled}});
+        writeLine({GLO.CPT_D, CPT.DESCRIPCION, {lastBase_, filled}, {amounts.HORAS, filled}, {amounts.DEVENGA, filled},
+            {amounts.DEDUCE, filled}, {billed_, filled}, {lastShare_, filled}});
     }
 
     void ProcesarMovimiento() override {
@@ -103,26 +103,20 @@ private:
     }
 
     void printRow() {
-        CPT.lookup(MLC.CONCEPTO);
         lastBase_ = MLC.BASE;
         lastShare_ = MLC.POR_BASE;
-        const auto weighted = weighByChosenGroup();
-        if (!weighted) return;
-        showProgress(GLO.APENMB);
-        row_ = RowAmounts::of(*weighted, CPT.isEarning());
-        billed_ = printsNet() ? row_.NETO : Decimal<2>();
-        WQBR::DISRMPTO();
+        if (!takeAmounts()) return;
+        billed_ = printsNet() ? amounts.NETO : Decimal<2>();
         report().printDetail();
         AgregarFilaExportacion();
         if (!writesFile()) return;
         static const Picture whole = "@N012", day = "@D6";
         writeLine({MLC.CONVENIO, CNV.DESCRIPCION, GLO.CAMRPMTO, GLO.DESCPMTO, GLO.RPMTO, GLO.E_D, GLO.APENMB,
             {salary_, whole}, {EMPV.F_ANTIGUEDAD, day}, OFI.DESCRIPCION, {EMPV.F_RETIRO, day}, GLO.CPT_D,
-            CPT.DESCRIPCION, MLC.BASE, MLC.POR_BASE, row_.HORAS, row_.DEVENGA, row_.DEDUCE, billed_});
+            CPT.DESCRIPCION, MLC.BASE, MLC.POR_BASE, amounts.HORAS, amounts.DEVENGA, amounts.DEDUCE, billed_});
     }
 
     String<4> companyConcept_;
-    RowAmounts row_;
     Decimal<2> billed_;
     Real salary_ = 0;
     /// Of the last row that the user may see, for the file's closing line.

@@ -48,6 +48,22 @@ void HoursReport::nameRow() {
     GLO.APENMB = EMP.fullName();
 }
 
+bool HoursReport::takeAmounts() {
+    CPT.lookup(MLC.CONCEPTO);
+    const auto weighted = weighByChosenGroup();
+    if (!weighted) return false;
+    showProgress(GLO.APENMB);
+    amounts = RowAmounts::of(*weighted, CPT.isEarning());
+    WQBR::DISRMPTO();
+    return true;
+}
+
+Band HoursReport::specialHeader(const char* reference, Date& start, Date& end) {
+    return pageHeader({"Distribucion de Horas por Empleado", "Completo Normal", reference},
+        {{Text(0, "Periodo Facturado :").bold(), Text(1200, start), Text(1950, end)}})
+        .ruledBelow();
+}
+
 std::vector<Line> HoursReport::selectionLines(const char* rangeLabel, const char* datesLabel) {
     const int right = width() - 2750;
     return {{},

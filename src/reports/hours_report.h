@@ -22,6 +22,12 @@ protected:
     /// Sets `GLO.CPT_D`, `GLO.E_D` and `GLO.APENMB` for the row in MLC, and loads its employee.
     static void nameRow();
 
+    /// Weighs the row in MLC by the launcher's group and splits it into `amounts` by its concept, which it loads, and
+    /// sets the break globals. False when the group lacks the concept, so that the row does not print.
+    bool takeAmounts();
+
+    /// The page header of the two special reports.
+    Band specialHeader(const char* reference, Date& start, Date& end);
     /// The lines of the page header that tell the selection.
     std::vector<Line> selectionLines(
         const char* rangeLabel = "Seleccion     Desde                Hasta", const char* datesLabel = "Fechas :");
@@ -32,6 +38,7 @@ protected:
         return {GLO.RPMTO, std::move(header), std::move(footer), GLO.SALTO != 0};
     }
 
+    RowAmounts amounts;
     Date calendarStart, calendarEnd;
     Long employeeCount = 0;
 

@@ -1,0 +1,58 @@
+"""The hours report by employee and the 70-column report, to "Archivo", against the shell printing their statement."""
+from harness import numbers
+
+STATEMENT = """SELECT * FROM MLC,EMP WHERE MLC.CONCEPTO NOT IN
+    (SELECT CONCEPTO FROM CVRV WHERE CVRV.CONVENIO = MLC.CONVENIO AND CVRV.VARIABLE_ IN ('Qrb:NoImprimir'))
+    AND MLC.EMPLEADO = EMP.EMPLEADO AND MLC.CONVENIO = 'C01'
+    AND MLC.ANO || MLC.MES || MLC.PERIODO >= '20260301' AND MLC.ANO || MLC.MES || MLC.PERIODO <= '20260301'
+    AND MLC.Area >= 'A0' AND MLC.Area <= 'A9' ORDER BY MLC.CONVENIO,MLC.ANO,MLC.MES,MLC.PERIODO,MLC.Area,MLC.EMPLEADO,MLC.CONCEPTO;"""
+
+# Each of the 70 groups holds four of the 20 concepts.
+SEVENTY_COLUMNS = f"""
+INSERT INTO LGJ (CODIGO, ARCHIVO) VALUES ('ANCHO', 'MLC');
+WITH RECURSIVE {numbers('n', 70)} INSERT INTO CRG (INFORME, RENGLON, PRMCOL, AGRCPT) SELECT 'ANCHO', 100 + i, 'Columna', 'G' || i FROM n;
+INSERT INTO CAD SELECT AGRCPT, CONCEPTO, '+', 100 FROM CRG, CPT WHERE INFORME = 'ANCHO' AND RENGLON % 5 = CONCEPTO % 5;
+"""
+
+
+def scenario(options=""):
+    return f"""
+start Wqrb:WinDisHoras
+type ?GLO:CONVENIO C01
+type ?GLO:F_D 01.03.2026
+type ?GLO:F_H 31.03.2026
+{options}
+click Clasificacion
+row ?LIST1 Area
+click "Indicar Clasificacion"
+type ?QCL:CNS 1
+type ?QCL:DESDE A0
+type ?QCL:HASTA A9
+click Aceptar
+click "Continuar con Informe"
+type ?DESTINO Archivo
+type ?TMPFILE horas
+lap before
+click ?OK
+lap report
+click ?Siguiente
+shell test $(wc -l < horas.syt) -gt 100000
+"""
+
+
+def run(bench):
+    database = bench.movement()
+    shell = bench.reference(database, STATEMENT)
+    laps, peak = bench.replay(database, scenario())
+    bench.report("Hours by employee, SQLite", laps["report"], shell, 2, peak, 300)
+    twice, peak = bench.replay(bench.movement(20000), scenario())
+    bench.report("Hours by employee, twice the rows", twice["report"], laps["report"], 2.3, peak)
+
+    wide = bench.copy(database)
+    bench.sql(wide, SEVENTY_COLUMNS)
+    laps, peak = bench.replay(wide, scenario("type ?GLO:TIP_PR Columnaria\ntype ?GLO:INFORME ANCHO"))
+    bench.report("Hours in 70 columns", laps["report"], shell, 3, peak)
+
+    server = bench.movement(engine="postgresql")
+    laps, peak = bench.replay(server, scenario())
+    bench.report("Hours by employee, PostgreSQL", laps["report"], bench.reference(server, STATEMENT), 3, peak, 300)
