@@ -109,6 +109,13 @@ void Session::rememberReads(int change) {
 
 }  // namespace sql
 
+void Transaction::lock(std::string_view name) {
+    // An SQLite transaction already keeps every other writer out.
+    if (sql::session().connection().engine() == sql::Engine::SQLite) return;
+    const sql::Cell key[] = {std::string(name)};
+    sql::session().write("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", key).orThrow();
+}
+
 void Transaction::commit() {
     const Status status = sql::session().commit();
     if (status.failed()) rollback();

@@ -70,6 +70,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// Waits until no other workstation's transaction holds that name, and holds it until the outermost one ends.
+    void lock(std::string_view name);
     void commit();
     void rollback();
 

@@ -1,0 +1,76 @@
+# Generations that run at once, or are killed half-way, leave one novelty to each stamped line and no other.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../support/workplace.sh"
+lines=3000
+
+ask() {
+    if [[ $database = postgresql:* ]]; then psql -qXAt -v ON_ERROR_STOP=1 "$database" -c "$1"; else sqlite3 "$database" "$1"; fi
+}
+
+prepare() {
+    new_database "$1"
+    cat >prepare.scenario <<END
+load fixtures/company.sql
+sql WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $lines) INSERT INTO MCH (COMPANIA, MCPCNS, NROASIENTO, CONVENIO, MNJ_CONVENIO) SELECT '01', 'V1', '' || i, 'C01', 'F' FROM n
+sql UPDATE MCH SET FECHACTABLE = '2026-03-10'
+END
+    convenios-replay --db "$database" prepare.scenario
+}
+
+# script TIME QUESTIONS [BEFORE-THE-LAST-ANSWER]: a generation for C01; a rebuild has two questions.
+script() {
+    printf '%s\n' "today 2026-03-31 $1" "start Zqrb:WinGenNVNV" "click ?CallLookup" "click Seleccionar" "row ?LIST1 C01" "click Generar"
+    [ "$2" = 1 ] || echo "answer Yes"
+    printf '%s\n' "${3:-}" "answer Yes"
+}
+
+expect_pairs() {  # expect_pairs COUNT WHAT
+    local found
+    found=$(ask "SELECT (SELECT COUNT(*) FROM NVNV), (SELECT COUNT(*) FROM MCH WHERE LOTE_SUMINISTRO <> ''),
+        (SELECT COUNT(DISTINCT NROASIENTO) FROM NVNV JOIN MCH USING (COMPANIA, MCPCNS, NROASIENTO, LOTE_SUMINISTRO))")
+    [ "$found" = "$1|$1|$1" ] || fail "$2: novelties, stamps and pairs are $found"
+}
+
+at_once() {  # at_once QUESTIONS TIME TIME: each process waits for the other before its last answer.
+    rm -f ready.*
+    local meet='shell touch ready.$PPID; for i in $(seq 3000); do [ $(ls ready.* | wc -l) = 2 ] && break; sleep 0.01; done'
+    script "$2" "$1" "$meet" >first.scenario
+    script "$3" "$1" "$meet" >second.scenario
+    convenios-replay --db "$database" first.scenario >first.out &
+    convenios-replay --db "$database" second.scenario >second.out
+    wait $!
+    ! grep ERROR first.out second.out || fail "a run at $2 or $3 logged errors"
+    expect_pairs $lines "runs at $2 and $3"
+}
+
+# The trace goes to the run log as the work goes on, so it tells when the first novelties are made.
+killed() {  # killed QUESTIONS
+    script 12:00:00 "$1" >killed.scenario
+    mkdir log
+    TMPDIR=$PWD/log convenios-replay --db "$database" killed.scenario >killed.out &
+    until grep -rqs "ACTUALIZANDO MCH" log; do kill -0 $! || fail "the run ended before it could be killed"; done
+    kill -KILL $!
+    wait $! 2>/dev/null || true
+    rm -r log
+}
+
+prepare postgresql
+at_once 1 10:00:00 10:00:01
+at_once 2 11:00:00 11:00:01
+at_once 2 11:30:00 11:30:00
+at_once 2 11:30:00 11:30:00  # The new batch id equals the old one.
+
+for engine in sqlite postgresql; do
+    [ $engine = sqlite ] && lines=20000 || lines=3000
+    prepare $engine
+    ask "INSERT INTO VSV (IDVARIABLE, DATO) VALUES ('Zqrb:GenNVNV', '1')"
+    killed 1
+    expect_pairs 0 "a new batch killed on $engine"
+    ask "UPDATE VSV SET DATO = '0' WHERE IDVARIABLE = 'Zqrb:GenNVNV'"
+    script 10:00:00 1 >whole.scenario
+    convenios-replay --db "$database" whole.scenario >whole.out
+    ask "UPDATE VSV SET DATO = '1' WHERE IDVARIABLE = 'Zqrb:GenNVNV'"
+    killed 2
+    expect_pairs $lines "a rebuild killed on $engine"
+done
