@@ -8,7 +8,7 @@
 #include "shell/run_log.h"
 #include "suite/libraries.h"
 #include "support/database.h"
-#include "ui/frontend.h"
+#include "support/recording_frontend.h"
 
 namespace convenios {
 namespace {
@@ -52,34 +52,8 @@ TEST(Classification, TwoColumnsAreComparedJoinedAndBoundsStayAsTyped) {
     EXPECT_EQ(terms.moreOrder(), ",MLQ.TIPO_NOM,MLQ.CLASE_NOM,MLQ.Area");
 }
 
-/// A shell that answers as it is told, for the results that the desktop's own viewer never gives.
-struct Shell : ui::Frontend {
-    Shell() { ui::setFrontend(this); }
-    ~Shell() override { ui::setFrontend(nullptr); }
-
-    int openFile(const std::string& path) override {
-        seen.push_back(readFile(path));
-        return result;
-    }
-    ui::Answer ask(const ui::Message& message) override {
-        seen.push_back(message.text);
-        return ui::Answer::OK;
-    }
-    void show(const ui::WindowState&) override {}
-    void close(int) override {}
-    ui::Event wait(int) override { return {}; }
-    std::optional<ui::Event> poll(int) override { return {}; }
-    void discardInput(int) override {}
-    void stop(const std::string&) override {}
-    void setClipboard(const std::string&) override {}
-    void setWaitCursor(bool) override {}
-
-    int result = 33;
-    std::vector<std::string> seen;
-};
-
 TEST(RunLog, IsShownOnlyWhenItGrewAfterItsHeader) {
-    Shell shell;
+    test::RecordingFrontend shell;
     fixClock(Date::of(2026, 3, 31));
     GLO.USUARIO = "ana";
     GLO.EMPRESA = "Andinos";
@@ -88,9 +62,9 @@ TEST(RunLog, IsShownOnlyWhenItGrewAfterItsHeader) {
 
     const auto noted = startRunLog("Para la prueba");
     RRU.add("una\nlínea ");
-    shell.result = 31;
+    shell.shellResult = 31;
     MostrarBitacora(noted);
-    shell.result = 4;
+    shell.shellResult = 4;
     MostrarBitacora(noted);
     const std::string log = "Para la prueba 31.03.2026\n        El Usuario ana De la Empresa Andinos\nuna línea\n";
     EXPECT_THAT(shell.seen, ElementsAre(log, "No program associated with this file\n" + RRU.name(), log));
