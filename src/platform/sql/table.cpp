@@ -172,4 +172,10 @@ Status FileManager::remove() {
         "DELETE FROM " + std::string(definition_.name) + " WHERE " + equalities(identity_, " AND "), identity()));
 }
 
+Status FileManager::refuseOtherWriters() {
+    // A transaction on SQLite is the only writer from its beginning.
+    if (sql::session().connection().engine() == sql::Engine::SQLite) return {};
+    return sql::session().write("LOCK TABLE " + std::string(definition_.name) + " IN EXCLUSIVE MODE", {});
+}
+
 }  // namespace convenios

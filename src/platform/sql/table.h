@@ -80,6 +80,8 @@ public:
     Status update(const sql::CellRow& before);
     /// Deletes the row that the buffer holds.
     Status remove();
+    /// Keeps everyone else from writing the table until the transaction ends.
+    Status refuseOtherWriters();
 
     /// The SQL pass-through, for a query and for any other statement.
     Rows query(std::string_view statement) { return {statement, &definition_.fields, record_}; }
