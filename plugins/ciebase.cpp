@@ -1,0 +1,75 @@
+// CIEBASE, a sample closing: one invoice for the period's rows within the classification and the supply mode.
+#include "data/globals.h"
+#include "data/tables.h"
+#include "shell/statements.h"
+#include "suite/support.h"
+
+using namespace convenios;
+
+namespace {
+
+std::string rowsToInvoice() {
+    std::string condition = periodCondition("MLC.");
+    if (!isBlank(GLO.FILTRADO)) condition += " AND " + GLO.FILTRADO;
+    if (GLO.STRING == "Sin Insumo") condition += " AND MLC.TP_TERCERO <> 'T'";
+    if (GLO.STRING == "Solo Insumo") condition += " AND MLC.TP_TERCERO = 'T'";
+    return condition;
+}
+
+std::vector<std::string> firstColumn(const std::string& statement) {
+    std::vector<std::string> values;
+    for (Rows rows = Rows(statement).orThrow(); rows.next();) values.push_back(rows.text(0));
+    return values;
+}
+
+std::string nextInvoiceNumber() {
+    double last = 0;
+    for (const std::string& number : firstColumn("SELECT CNSFCT FROM FCT")) last = std::max(last, toNumber(number));
+    return plainNumber(last + 1);
+}
+
+/// Earnings less deductions of the rows that carry the invoice.
+Real valueOf(const std::string& invoice) {
+    Decimal<6> total;
+    Rows rows = Rows(
+        "SELECT CASE WHEN CPT.TIPO = '1' THEN MLC.VALOR ELSE -MLC.VALOR END FROM MLC"
+        " LEFT JOIN CPT ON CPT.CONCEPTO = MLC.CONCEPTO WHERE " +
+        periodCondition("MLC.") + " AND MLC.REFERENCIA2 = " + FNSQLFMT(invoice))
+                    .orThrow();
+    while (rows.next()) total += rows.number(0);
+    return rounded(total, 2);
+}
+
+Long writeInvoice() {
+    const std::string number = nextInvoiceNumber();
+    const auto rows =
+        MLC.execute("UPDATE MLC SET REFERENCIA2 = " + FNSQLFMT(number) + " WHERE " + rowsToInvoice()).orThrow().changes;
+    if (rows == 0) return 0;
+    FCT.record() = {number, GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD, GLO.F_CIERRE, CNV.IDTERCERO, valueOf(number)};
+    FCT.insert().orThrow();
+    return static_cast<Long>(rows);
+}
+
+/// An invoice that gave up some of its rows is left with the value of the rest, so that nothing is billed twice.
+void reduceInvoices(const std::vector<std::string>& numbers) {
+    FCT.execute("DELETE FROM FCT WHERE " + periodCondition("FCT.") +
+                " AND CNSFCT NOT IN (SELECT DISTINCT REFERENCIA2 FROM MLC WHERE " + periodCondition("MLC.") + ")")
+        .orThrow();
+    for (const std::string& number : numbers)
+        FCT.execute("UPDATE FCT SET VALOR = " + plainNumber(valueOf(number)) + " WHERE CNSFCT = " + FNSQLFMT(number) +
+                    " AND " + periodCondition("FCT."))
+            .orThrow();
+}
+
+}  // namespace
+
+extern "C" void CIEBASE() {
+    Transaction transaction;
+    MLC.refuseOtherWriters().orThrow();
+    const auto regenerated =
+        firstColumn("SELECT DISTINCT REFERENCIA2 FROM MLC WHERE REFERENCIA2 <> '' AND " + rowsToInvoice());
+    const Long rows = writeInvoice();
+    reduceInvoices(regenerated);
+    transaction.commit();
+    GLO.TREG = rows;
+}

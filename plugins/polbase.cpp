@@ -1,0 +1,97 @@
+// POLBASE, a sample liquidation policy: one row of movement for each novelty of the period.
+#include "data/globals.h"
+#include "data/run_log_file.h"
+#include "data/tables.h"
+#include "shell/progress_area.h"
+#include "shell/statements.h"
+#include "suite/support.h"
+
+using namespace convenios;
+
+namespace {
+
+/// What a row takes from its novelty as it stands.
+constexpr char copiedColumns[] =
+    "CONVENIO,ANO,MES,PERIODO,EMPLEADO,CONCEPTO,HORAS,BASE,POR_BASE,CCOSTO,OFICIO,DPTO,AREA,GRUPO,SUBGRUPO,UBICACION,"
+    "NIVEL,SECCION,SUC_CIA,REL_LABORAL,REL_SINDICAL,DIVISION,SUBDIVISION,PROYECTO,CLASE_EMP,TP_TERCERO,COMPANIA,"
+    "NROASIENTO,IDTERCERO,REFERENCIA1,FECHACTABLE,DETALLE,COMPROBANTE,DOCUMENTO,COD_CONTABLE,DB_CR,LOTE_SUMINISTRO";
+
+/// The period, or one employee's or third party's share of it in a re-liquidation.
+std::string inScope(const std::string& table) {
+    return periodCondition(table + ".") +
+           (isBlank(GLO.E_D) ? "" : " AND " + table + ".EMPLEADO = " + FNSQLFMT(GLO.E_D));
+}
+
+/// Rows are numbered "L1000000001" onwards; the fixed width makes the order of the texts that of the numbers.
+std::string lastRowNumber() {
+    Rows last = Rows("SELECT MAX(CNS) FROM MLC WHERE CNS > 'L1000000000' AND CNS < 'L2'").orThrow();
+    return plainNumber(std::max(last.next() ? toNumber(middle(last.text(0), 2, 10)) : 0, 1e9));
+}
+
+/// Each column with the expression that fills it: N is the novelty, C the convenio's concept and E the assignment.
+std::vector<std::pair<std::string, std::string>> movementColumns() {
+    std::vector<std::pair<std::string, std::string>> columns = {
+        {"CNS", "'L' || (" + lastRowNumber() + " + ROW_NUMBER() OVER (ORDER BY N.ID))"},
+        {"CPTCNV", "C.CPTCNV"},
+        {"VALOR", "CASE WHEN N.VALOR = 0 THEN N.HORAS * COALESCE(E.SALARIO, 0) / 240 ELSE N.VALOR END"},
+        {"TERCERO", "CASE WHEN N.TP_TERCERO = 'T' THEN N.EMPLEADO ELSE '' END"},
+        {"MCPCNS", "CASE WHEN N.MCPCNS IN ('M', 'N') THEN '' ELSE N.MCPCNS END"},
+        {"TIPO_NOM", "COALESCE(E.TIPO_NOM, '')"},
+        {"CLASE_NOM", "COALESCE(E.CLASE_NOM, '')"},
+        {"F_LIQ", "(SELECT F_FIN FROM CPV P WHERE " + periodCondition("P.") + ")"},
+        {"USUARIO", FNSQLFMT(GLO.USUARIO)},
+    };
+    for (const std::string& column : split(copiedColumns, ',')) columns.emplace_back(column, "N." + column);
+    return columns;
+}
+
+std::int64_t replaceMovement() {
+    MLC.execute("DELETE FROM MLC WHERE REFERENCIA2 = '' AND " + inScope("MLC")).orThrow();
+    std::vector<std::string> names, values;
+    for (const auto& [name, value] : movementColumns()) {
+        names.push_back(name);
+        values.push_back(value);
+    }
+    // Only invoiced rows are left by now, and their novelties must not be billed again.
+    return MLC
+        .execute("INSERT INTO MLC (" + join(names, ", ") + ") SELECT " + join(values, ", ") +
+                 " FROM NVNV N JOIN CPTV C ON C.CONVENIO = N.CONVENIO AND C.CONCEPTO = N.CONCEPTO"
+                 " LEFT JOIN EMPV E ON E.CONVENIO = N.CONVENIO AND E.EMPLEADO = N.EMPLEADO WHERE " +
+                 inScope("N") + " AND NOT EXISTS (SELECT 1 FROM MLC M WHERE " + periodCondition("M.") +
+                 " AND M.EMPLEADO = N.EMPLEADO AND M.CONCEPTO = N.CONCEPTO AND M.NROASIENTO = N.NROASIENTO)")
+        .orThrow()
+        .changes;
+}
+
+void reportUnknownConcepts() {
+    MGL.execute(
+           "DELETE FROM MGL WHERE MSG LIKE 'Concepto % no existe en el convenio'"
+           " AND EMPLEADO IN (SELECT N.EMPLEADO FROM NVNV N WHERE " +
+           inScope("N") + ")")
+        .orThrow();
+    const std::string unknown =
+        "SELECT * FROM NVNV WHERE " + inScope("NVNV") +
+        " AND CONCEPTO NOT IN (SELECT CONCEPTO FROM CPTV WHERE CONVENIO = " + FNSQLFMT(GLO.CONVENIO) +
+        ") ORDER BY EMPLEADO, CONCEPTO";
+    for (Rows rows = NVNV.query(unknown).orThrow(); rows.next();) {
+        EMP.lookup(NVNV.EMPLEADO);
+        MGL.record() = {NVNV.EMPLEADO, EMP.APELLIDO, "Concepto " + NVNV.CONCEPTO + " no existe en el convenio"};
+        MGL.insert().orThrow();
+        RRU.add(NVNV.EMPLEADO + ": " + MGL.MSG + " " + GLO.CONVENIO);
+    }
+}
+
+}  // namespace
+
+extern "C" void POLBASE() {
+    LimpiarProgreso();
+    GLO.HRAINI = timeOfDay();
+    Transaction transaction;
+    MLC.refuseOtherWriters().orThrow();
+    const std::int64_t rows = replaceMovement();
+    reportUnknownConcepts();
+    transaction.commit();
+    GLO.NMBEMP = "Liquidación terminada";
+    GLO.DSCCPT = (isBlank(GLO.E_D) ? GLO.CONVENIO : GLO.E_D) + ": " + std::to_string(rows) + " registros";
+    noteElapsedTime();
+}

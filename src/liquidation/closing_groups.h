@@ -1,0 +1,41 @@
+// Cuts the movement of the queued calendars into the groups that are invoiced together, and finds their invoices.
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "data/globals.h"
+#include "sql/table.h"
+
+namespace convenios {
+
+struct CalendarKey {
+    std::string CONVENIO, ANO, MES, PERIODO;
+
+    CalendarKey(const QcnvRow& row) : CONVENIO(row.CONVENIO), ANO(row.ANO), MES(row.MES), PERIODO(row.PERIODO) {}
+    auto operator<=>(const CalendarKey&) const = default;
+};
+
+struct ClosingGroup {
+    /// The first invoice that any of its rows carries; blank without one.
+    std::string CNSFCT;
+    bool whollyInvoiced = true;
+};
+
+/// QMLC: by calendar, then by classification key.
+using ClosingGroups = std::map<CalendarKey, std::map<std::string, ClosingGroup>>;
+
+/// The user has been shown a rejected statement, and the closing must go no further.
+struct ClosingStopped {};
+
+/// Selects the movement of the calendar in the period globals.
+std::string calendarMovementStatement();
+/// Into MLC. Throws ClosingStopped.
+Rows readCalendarMovement(const std::string& statement);
+
+/// Tells and logs each fault of the calendar in the period globals, and leaves CPV and CNV loaded.
+bool ValidarCalendarioCierre();
+/// The groups of every queued calendar that passes its check. Throws ClosingStopped.
+ClosingGroups creaqmlc(bool traced);
+
+}  // namespace convenios
