@@ -1,0 +1,59 @@
+"""Deleting, liquidating and closing a period of 200,000 rows in a table of 1,000,000."""
+from harness import PERIOD
+
+DELETION = """
+set GLO:CONVENIO C01
+set GLO:ANO 2026
+set GLO:MES 03
+set GLO:PRD 01
+start Wqrb:DelMLC
+> window Borrar Liquidacion
+type ?GLO:DELMLC Global
+lap before
+click Aceptar
+> message [Borrando Liquidacion] Existe Liquidacion - Continua?
+answer OK
+lap deletion
+query SELECT COUNT(*) FROM MLC
+> row 800000
+"""
+
+LIQUIDATION_AND_CLOSING = f"""
+sql INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS) SELECT CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS FROM MLC WHERE {PERIOD}
+set CPV:CONVENIO C01
+set CPV:MES 03
+set CPV:PERIODO 01
+start Wqrb:LiqCNV
+> window Proceso de Liquidación de los Convenios
+click ?Button4
+> window Insertar Calendarios de Convenios
+type ?GLO:CONVENIO C01
+type ?GLO:ANO 2026
+click Aceptar
+lap before
+click Aceptar
+lap liquidation
+close
+start Wqrb:CierreCNV
+> window Proceso de Cierre de los Convenios
+click Aceptar
+> message [OK] Proceso Terminado Satisfactoriamente
+lap closing
+query SELECT COUNT(*) FROM MLC WHERE REFERENCIA2 = '1'
+> row 200000
+"""
+
+REWRITE = f"""BEGIN; CREATE TEMP TABLE kept AS SELECT * FROM MLC WHERE {PERIOD};
+DELETE FROM MLC WHERE {PERIOD}; INSERT INTO MLC SELECT * FROM kept; COMMIT;"""
+STAMP_AND_READ = f"UPDATE MLC SET REFERENCIA2 = '1' WHERE {PERIOD};" + f"SELECT * FROM MLC WHERE {PERIOD};" * 3
+
+
+def run(bench):
+    database = bench.movement()
+    laps, peak = bench.replay(database, DELETION, writes=True)
+    shell = bench.reference(database, f"DELETE FROM MLC WHERE {PERIOD};", writes=True)
+    bench.report("Deletion of a liquidation", laps["deletion"], shell, 3, peak)
+
+    laps, peak = bench.replay(database, LIQUIDATION_AND_CLOSING, writes=True)
+    bench.report("Liquidation with POLBASE", laps["liquidation"], bench.reference(database, REWRITE, writes=True), 3, peak)
+    bench.report("Closing with CIEBASE", laps["closing"], bench.reference(database, STAMP_AND_READ, writes=True), 3, peak)
