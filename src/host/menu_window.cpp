@@ -22,13 +22,6 @@ namespace {
 using desktop::qt;
 using ui::Icon;
 
-bool selectFrom(void (*list)()) {
-    GlobalRequest = Request::Select;
-    list();
-    GlobalRequest = Request::None;
-    return GlobalResponse == Response::Completed;
-}
-
 bool selectCalendarAndConcept() {
     GLO.CONVENIO = "";
     if (!selectFrom(ZQ1RB::SLCCPV)) return false;

@@ -1,5 +1,6 @@
 // Wqrb:LiqCNV: liquidates the queued calendars, or re-liquidates the highlighted one.
 #include "shell/calendar_queue.h"
+#include "shell/settings.h"
 
 namespace convenios {
 namespace {
@@ -8,10 +9,6 @@ namespace {
 constexpr char tables[] =
     "AMA ARE CAD CTR DPT MLQ NVN NVNV REL RRU TIM VSV VSY WDUM WQBS NOM CPR EMP CNM TNM CVR EMV RSI OFI CCO WAD PLT "
     "CNV CPV CPT CPTV MLC EMPV VAC HSL ESE CCOV SER LQE LQD CVRV PRO";
-
-bool LeerManejoSuministros() {
-    return toNumber(LEERVSV("MCH:MNJ_Convenio", "Manejo de Suministros por Convenio", "Numerica", "0")) == 1;
-}
 
 class Launcher : public CalendarQueueWindow {
 public:

@@ -71,7 +71,7 @@ private:
     void CargarConvenios() {
         LimpiarConvenios();
         announce("Cargando Convenios ... ");
-        for (Rows rows = WQBS.query(calendarsStatement(LOC)); rows.next();) {
+        for (Rows rows = WQBS.query(calendarsStatement(LOC)).orThrow(); rows.next();) {
             if (QCPV.find<By<&CalendarRow::CONVENIO>>(upper(WQBS.C1))) continue;
             QCPV.add({{}, {WQBS.C3, WQBS.C4, WQBS.C5}, upper(WQBS.C1), WQBS.C1, WQBS.C2, WQBS.C6, WQBS.C7,
                 Date::fromIso(WQBS.C8), Date::fromIso(WQBS.C9), Date::fromIso(WQBS.C10)});
@@ -82,8 +82,7 @@ private:
     void GenerarNovedades() {
         progress_ = {};
         if (!confirm("Desea Realizar el Proceso?", "Generar")) return;
-        if (isBlank(LOC.ANO) || isBlank(LOC.MES) || isBlank(LOC.PERIODO))
-            return message("Defina Periodo", "Atención", MessageIcon::Exclamation);
+        if (!LOC.complete()) return message("Defina Periodo", "Atención", MessageIcon::Exclamation);
         if (std::ranges::none_of(QCPV, &CalendarRow::MARCA))
             return message("No Existen Registros Marcados para Procesar", "Atención", MessageIcon::Exclamation);
 

@@ -2,17 +2,12 @@
 
 #include "data/tables.h"
 #include "runtime/picture.h"
-#include "suite/support.h"
-#include "ui/window_manager.h"
+#include "suite/selection_lists.h"
 
 namespace convenios {
 
 std::string clockConsecutive() {
     return format(today(), "@d12") + std::to_string(timeOfDay().number);
-}
-
-bool LeerManejoSuministros() {
-    return toNumber(LEERVSV("MCH:MNJ_Convenio", "Manejo de Suministros por Convenio", "Numerica", "0")) == 1;
 }
 
 std::string noveltyHolderName() {
@@ -27,10 +22,7 @@ std::string noveltyHolderName() {
 bool resolveCode(Variable code, bool typed, FileManager& table, std::string_view column, void (*list)()) {
     table.field(column).set(code);
     if (typed && (code.empty() || table.fetch())) return true;
-    GlobalRequest = Request::Select;
-    list();
-    GlobalRequest = Request::None;
-    if (GlobalResponse != Response::Completed) return !typed;
+    if (!selectFrom(list)) return !typed;
     code.set(table.field(column));
     return true;
 }

@@ -10,9 +10,6 @@ namespace convenios {
 /// Today as eight digits, then the clock reading: the consecutive of a typed novelty and the end of a batch id.
 std::string clockConsecutive();
 
-/// Whether supplies are handled per convenio, which is what brings third parties and accounting data into view.
-bool LeerManejoSuministros();
-
 /// The name of the employee or third party of the novelty in NVNV; blank when there is no such one.
 std::string noveltyHolderName();
 

@@ -1,6 +1,7 @@
 // Zqrb:BrwNVNV: the novelties of the convenio and period in the globals, with the actions that update them.
 #include "novelties/novelty.h"
 #include "shell/procedure_window.h"
+#include "shell/settings.h"
 #include "shell/statements.h"
 #include "ui/browse.h"
 

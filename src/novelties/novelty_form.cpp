@@ -3,6 +3,7 @@
 #include "novelties/novelty_form_layout.h"
 #include "novelties/structure_codes.h"
 #include "shell/form_window.h"
+#include "shell/settings.h"
 #include "suite/dialogs.h"
 
 namespace convenios {

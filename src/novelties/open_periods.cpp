@@ -56,8 +56,9 @@ private:
 
     void CargarPeriodos() {
         const std::string columns = " CPV.ANO,CPV.MES,CPV.PERIODO,CPV.F_INI,CPV.F_FIN, CPV.F_CIERRE";
-        Rows rows = WQBS.query(
-            " SELECT" + columns + "  FROM CPV WHERE  CPV.ESTADO <> " + FNSQLFMT("1") + " GROUP BY " + columns);
+        Rows rows = WQBS.query(" SELECT" + columns + "  FROM CPV WHERE  CPV.ESTADO <> " + FNSQLFMT("1") + " GROUP BY " +
+                               columns)
+                        .orThrow();
         while (rows.next()) {
             const PeriodGroup period{upper(WQBS.C1), upper(WQBS.C2), upper(WQBS.C3)};
             if (QCPV.find<ByPeriod>(period.ANO, period.MES, period.PERIODO)) continue;

@@ -2,6 +2,7 @@
 #include "data/module_queues.h"
 #include "reports/report_filter.h"
 #include "shell/procedure_window.h"
+#include "shell/settings.h"
 #include "suite/dialogs.h"
 
 namespace convenios {
@@ -89,8 +90,7 @@ private:
         applyGrouping();
         applyKind();
 
-        suppliesPerConvenio_ =
-            toNumber(LEERVSV("MCH:MNJ_Convenio", "Manejo de Suministros por Convenio", "Numerica", "0")) == 1;
+        suppliesPerConvenio_ = LeerManejoSuministros();
         show("?LOC:TP_INFORME", suppliesPerConvenio_);
         freeModuleQueues();
         if (suppliesPerConvenio_) loadStructureDescriptions();

@@ -108,12 +108,10 @@ private:
         const auto source = sourceOf(row_);
         if (!source) return false;
         source->prime(bound);
-        GlobalRequest = Request::Select;
-        source->list();
-        GlobalRequest = Request::None;
+        const bool chosen = selectFrom(source->list);
         lastSelection_ = GlobalResponse;
-        if (lastSelection_ == Response::Completed) bound = source->chosen();
-        return lastSelection_ == Response::Completed;
+        if (chosen) bound = source->chosen();
+        return chosen;
     }
 
     void raiseUpperBound() {

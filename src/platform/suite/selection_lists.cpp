@@ -88,6 +88,13 @@ std::string ofStructureIndex() {
 
 }  // namespace
 
+bool selectFrom(void (*list)()) {
+    GlobalRequest = Request::Select;
+    list();
+    GlobalRequest = Request::None;
+    return GlobalResponse == Response::Completed;
+}
+
 void ZQ1RB::BRWCNV() {
     select({"Convenios", CNV,
         {{"Convenio", CNV.CONVENIO}, {"Descripción", CNV.DESCRIPCION}, {"Desde", CNV.FECHA_INI},

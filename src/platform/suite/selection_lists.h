@@ -4,6 +4,9 @@
 
 namespace convenios {
 
+/// Opens one of these lists with the select request. True when a row was chosen.
+bool selectFrom(void (*list)());
+
 namespace ZQ1RB {
 void BRWCNV();
 /// These four list what belongs to `GLO.CONVENIO`, or to every convenio when it is blank.
