@@ -4,10 +4,6 @@ build=$1
 source "$(dirname "$0")/../support/workplace.sh"
 lines=3000
 
-ask() {
-    if [[ $database = postgresql:* ]]; then psql -qXAt -v ON_ERROR_STOP=1 "$database" -c "$1"; else sqlite3 "$database" "$1"; fi
-}
-
 prepare() {
     new_database "$1"
     cat >prepare.scenario <<END

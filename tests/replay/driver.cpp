@@ -259,7 +259,9 @@ void Driver::answer(const std::string& text) {
 void Driver::failOperation(int number, const std::string& containing) {
     sql::setOperationHook([number, containing](std::string_view statement) mutable {
         const bool counts = !onDriverThread && statement.find(containing) != std::string_view::npos;
-        return counts && --number == 0 ? Status{Status::Rejected, "fallo provocado"} : Status{};
+        if (!counts || --number != 0) return Status{};
+        std::cerr << "failing " << statement << '\n';
+        return Status{Status::Rejected, "fallo provocado"};
     });
 }
 

@@ -30,6 +30,11 @@ new_database() {
     database="postgresql://admin@/$name?host=$CONVENIOS_TEST_PG"
 }
 
+# ask STATEMENT: prints its rows from $database, through the engine's own shell.
+ask() {
+    if [[ $database = postgresql:* ]]; then psql -qXAt -v ON_ERROR_STOP=1 "$database" -c "$1"; else sqlite3 "$database" "$1"; fi
+}
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
