@@ -99,8 +99,8 @@ void Worksheet::assign(CellAddress address, std::string_view value) {
 void Worksheet::sortAssignments() {
     std::ranges::reverse(assignments_);
     std::ranges::stable_sort(assignments_, {}, &Assignment::address);
-    const auto repeated = std::ranges::unique(assignments_, {}, &Assignment::address);
-    assignments_.erase(repeated.begin(), repeated.end());
+    const auto sameCell = [](const Assignment& a, const Assignment& b) { return a.address == b.address; };
+    assignments_.erase(std::unique(assignments_.begin(), assignments_.end(), sameCell), assignments_.end());
 }
 
 /// A formula that was filled over a range is stored in its first cell alone. When that cell is overwritten, each of
