@@ -29,6 +29,17 @@ std::string columnarStatement() {
     return selecting("MLC.EMPLEADO = EMP.EMPLEADO AND  " + printableConcepts());
 }
 
+std::string wholeMovementStatement() {
+    return selecting("MLC.EMPLEADO = EMP.EMPLEADO");
+}
+
+void nameRow() {
+    GLO.CPT_D = MLC.CONCEPTO;
+    GLO.E_D = MLC.EMPLEADO;
+    EMP.lookup(MLC.EMPLEADO);
+    GLO.APENMB = EMP.fullName();
+}
+
 Weighted weigh(Weighted amounts, const CadRecord& groupRow) {
     return {weighSigned(amounts.value, groupRow), share(amounts.hours, groupRow)};
 }

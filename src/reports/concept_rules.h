@@ -14,6 +14,11 @@ std::string printableConcepts();
 std::string movementStatement(const std::string& concepts = printableConcepts());
 /// The same rows, as the columnar procedures write the statement.
 std::string columnarStatement();
+/// Those rows whatever their concept.
+std::string wholeMovementStatement();
+
+/// Sets `GLO.CPT_D`, `GLO.E_D` and `GLO.APENMB` for the row in MLC, and loads its employee.
+void nameRow();
 
 struct Weighted {
     Real value = 0, hours = 0;

@@ -41,13 +41,6 @@ void HoursReport::endConvenio(const MlcRecord& lastRow) {
     MLC.record() = nextRow;
 }
 
-void HoursReport::nameRow() {
-    GLO.CPT_D = MLC.CONCEPTO;
-    GLO.E_D = MLC.EMPLEADO;
-    EMP.lookup(MLC.EMPLEADO);
-    GLO.APENMB = EMP.fullName();
-}
-
 bool HoursReport::takeAmounts() {
     CPT.lookup(MLC.CONCEPTO);
     const auto weighted = weighByChosenGroup();

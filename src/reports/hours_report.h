@@ -19,9 +19,6 @@ protected:
     /// After a convenio's last row, of which the convenio, period and employee are given. MLC may be used freely.
     virtual void convenioEnded(const MlcRecord& /*lastRow*/) {}
 
-    /// Sets `GLO.CPT_D`, `GLO.E_D` and `GLO.APENMB` for the row in MLC, and loads its employee.
-    static void nameRow();
-
     /// Weighs the row in MLC by the launcher's group and splits it into `amounts` by its concept, which it loads, and
     /// sets the break globals. False when the group lacks the concept, so that the row does not print.
     bool takeAmounts();

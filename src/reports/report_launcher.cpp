@@ -1,7 +1,6 @@
 // Wqrb:WinDisHoras: the options window that starts the hours reports, the supply summaries and the exports.
 #include "data/module_queues.h"
-#include "reports/report_filter.h"
-#include "shell/procedure_window.h"
+#include "reports/range_window.h"
 #include "shell/settings.h"
 #include "suite/dialogs.h"
 
@@ -31,10 +30,10 @@ void freeModuleQueues() {
     freeStructureQueues();
 }
 
-class ReportLauncher : public ProcedureWindow {
+class ReportLauncher : public RangeWindow {
 public:
     ReportLauncher()
-        : ProcedureWindow({"Wqrb:WinDisHoras", "AGC LGJ CNV CPV DTR DTS DTX",
+        : RangeWindow({"Wqrb:WinDisHoras", "AGC LGJ CNV CPV DTR DTS DTX",
               {"?glo:agrup_cpt_d", "?CallLookAgr", "?glo:Informe", "?CallLookup", "?glo:arh_exp", "?GLO:CONVENIO",
                   "?CallLookNmn", "?loc:convenioh", "?CallLookup:2", "?glo:f_d", "?Button8", "?glo:f_h", "?Button9",
                   "?CallLookup:4", "?LOC:ANO", "?LOC:MES", "?LOC:PRD", "?CallLookup:3", "?LOC:ANO_h", "?LOC:MES_h",
@@ -43,15 +42,11 @@ public:
 private:
     Control layout() override {
         return Window("Distribucion de Horas",
-            Row(Stack(Group("Selección", Row("Convenio :", Entry(GLO.CONVENIO), LookupButton("?CallLookNmn")),
-                          Row("Hasta", Entry(lastConvenio_).named("?LOC:CONVENIOH"), LookupButton("?CallLookup:2")),
+            Row(Stack(Group("Selección", firstConvenioRow(), lastConvenioRow(),
                           Row(Label("Desde").named("?STRING1"), "Del :", Entry(GLO.F_D), CalendarButton("?Button8"),
                               "Al :", Entry(GLO.F_H), CalendarButton("?Button9"))
                               .named("?FECHAS"),
-                          Row("Periodo :", periodEntries(periods_.first, "", "?CallLookup:3"), "a",
-                              periodEntries(periods_.last, "_H", "?CallLookup:4"))
-                              .named("?PERIODOS"),
-                          Check(GLO.FCHEXAC, "Solo Fechas Exactas ?"),
+                          periodsRow().named("?PERIODOS"), Check(GLO.FCHEXAC, "Solo Fechas Exactas ?"),
                           Check(byPeriod_, "Filtrar por Periodo de pago").named("?LOC:POR_PERIODO")),
                     Group("Informe",
                         Row("Informe de :", Drop(kind_, "Nomina|#N|Suministros|#S").named("?LOC:TP_INFORME")),
@@ -61,8 +56,7 @@ private:
                         Row("Distribucion por :", Drop(GLO.POR, "Empleado|Concepto")),
                         Row("Archivo a Exportar :", Entry(GLO.ARH_EXP)),
                         Check(GLO.DELETE, "Borrar Archivo Anterior ?"))),
-                Group("Opciones", Check(GLO.IND_AGRUPA, "Con Agrupacion de Conceptos"),
-                    Row("Agrupación :", Entry(GLO.AGRUP_CPT_D, "@s4"), LookupButton("?CallLookAgr")),
+                Group("Opciones", Check(GLO.IND_AGRUPA, "Con Agrupacion de Conceptos"), groupRow(),
                     Check(GLO.SALTO, "Salto de Pagina por Rompimiento ?"),
                     Check(GLO.PORAPELL, "Ordenado por Apellido ?"),
                     Check(special_, "Especial ?").named("?LOC:ESPECIAL"),
@@ -72,15 +66,8 @@ private:
             Buttons(DefaultButton("?Button6", "Clasificacion", Icon::Run), HelpButton(), CloseButton()));
     }
 
-    static Control periodEntries(PeriodGroup& period, const std::string& suffix, const char* button) {
-        return Row(Entry(period.ANO).named("?LOC:ANO" + suffix), Entry(period.MES).named("?LOC:MES" + suffix),
-            Entry(period.PERIODO).named("?LOC:PRD" + suffix), LookupButton(button));
-    }
-
     void opened() override {
-        GLO.QCL.free();
-        GLO.CONVENIO = "";
-        GLO.IND_AGRUPA = 0;
+        RangeWindow::opened();
         GLO.TIPO_INFOR = "Completo";
         GLO.TIP_PR = "Normal";
         GLO.POR = "Empleado";
@@ -107,30 +94,14 @@ private:
         on("?Button8", [] { GLO.F_D = O_CALENDAR(GLO.F_D); });
         on("?Button9", [] { GLO.F_H = O_CALENDAR(GLO.F_H); });
         on("?Button6", [this] { execute(); });
-        lookup({"?GLO:AGRUP_CPT_D", "?CallLookAgr", AGC, "AGRUPACION", KE7::BRWAGC});
         lookup({"?GLO:INFORME", "?CallLookup", LGJ, "CODIGO", KE7::SLCLGJCOL, {}, [this] {
                     LGJ.lookup(GLO.INFORME);
                     adaptToDefinition();
                 }});
-        lookup({"?GLO:CONVENIO", "?CallLookNmn", CNV, "CONVENIO", ZQ1RB::BRWCNV, {},
-            [this] { lastConvenio_ = std::max(lastConvenio_, GLO.CONVENIO); }});
-        lookup({"?LOC:CONVENIOH", "?CallLookup:2", CNV, "CONVENIO", ZQ1RB::BRWCNV});
-        lookUpPeriod("?LOC:ANO", "?CallLookup:3", periods_.first);
-        lookUpPeriod("?LOC:ANO_H", "?CallLookup:4", periods_.last);
-    }
-
-    void lookUpPeriod(const char* entry, const char* button, PeriodGroup& period) {
-        const Handler prime = [&period] {
-            CPV.record() = {.CONVENIO = GLO.CONVENIO, .MES = period.MES, .PERIODO = period.PERIODO};
-        };
-        lookup({entry, button, CPV, "ANO", ZQ1RB::SLCCPV, prime, [this, &period] {
-                    if (!period.ANO.empty()) period = {period.ANO, CPV.MES, CPV.PERIODO};
-                    if (&period == &periods_.first && joined(periods_.last) < joined(period)) periods_.last = period;
-                }});
     }
 
     void applyGrouping() {
-        show({"?GLO:AGRUP_CPT_D", "?CallLookAgr"}, GLO.IND_AGRUPA != 0);
+        MostrarAgrupacion();
         enable("?GLO:TIP_PR", GLO.IND_AGRUPA == 0);
         if (GLO.IND_AGRUPA != 0) GLO.TIP_PR = "Normal";
         applyPresentation();
@@ -167,20 +138,17 @@ private:
     bool byPeriod() const { return byPeriod_ != 0 || (kind_ == "S" && suppliesPerConvenio_); }
 
     bool complete() const {
-        const bool missing =
-            (GLO.IND_AGRUPA == 1 && GLO.AGRUP_CPT_D.empty()) || (GLO.TIP_PR == "Columnaria" && GLO.INFORME.empty()) ||
-            (definitionWrites("Archivo") && GLO.ARH_EXP.empty()) || GLO.CONVENIO.empty() || lastConvenio_.empty();
-        return !missing && (byPeriod() ? periods_.first.complete() && periods_.last.complete()
-                                       : !GLO.F_D.empty() && !GLO.F_H.empty());
+        const bool missing = !conveniosAndGroupGiven() || (GLO.TIP_PR == "Columnaria" && GLO.INFORME.empty()) ||
+                             (definitionWrites("Archivo") && GLO.ARH_EXP.empty());
+        return !missing && (byPeriod() ? periodsGiven() : !GLO.F_D.empty() && !GLO.F_H.empty());
     }
 
     void execute() {
         // What ran before may have left another definition in the buffer.
         LGJ.lookup(GLO.INFORME);
-        if (!complete())
-            return refuse("?GLO:CONVENIO", "Debe Indicar Campos de Pantalla ", "Revise", MessageIcon::Exclamation);
+        if (!complete()) return refuseIncomplete();
         const auto periods =
-            byPeriod() ? periods_ : BuscarPeriodos(GLO.CONVENIO, lastConvenio_, GLO.F_D, GLO.F_H, GLO.FCHEXAC != 0);
+            byPeriod() ? typedPeriods : BuscarPeriodos(GLO.CONVENIO, lastConvenio, GLO.F_D, GLO.F_H, GLO.FCHEXAC != 0);
         if (!periods)
             return refuse("?GLO:CONVENIO", "No existe Liquidacion entre Fechas ", "Revise", MessageIcon::Exclamation);
         std::tie(GLO.ANO_INI, GLO.MES_INI, GLO.PRD_INI) =
@@ -190,7 +158,7 @@ private:
         if (!chooseClassification()) return;
 
         // The supply summaries' statements do not join the employees.
-        const ReportSelection selection{GLO.CONVENIO, lastConvenio_, *periods, byPeriod(), specialSummary_ != 0,
+        const ReportSelection selection{GLO.CONVENIO, lastConvenio, *periods, byPeriod(), specialSummary_ != 0,
             GLO.POR == "Empleado", GLO.PORAPELL != 0 && kind_ != "S"};
         const ClassificationTerms terms = classificationTerms();
         GLO.FILTRADO = ArmarFiltro(selection, terms);
@@ -215,8 +183,6 @@ private:
         return GLO.POR == "Empleado" ? "Wqrb:RptCompNmMLC" : "Wqrb:RptCompNmCptMLC";
     }
 
-    CString<21> lastConvenio_;
-    PeriodRange periods_;
     CString<2> kind_ = "N";
     Byte byPeriod_ = 0, special_ = 0, specialSummary_ = 0, specialComplete_ = 0, clientVariant_ = 0;
     bool suppliesPerConvenio_ = false;

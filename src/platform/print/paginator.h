@@ -24,6 +24,8 @@ public:
     void place(const Band& band, const TextOf& textOf);
     /// The next band begins a page.
     void endPage();
+    /// The next page to begin is number 1.
+    void restartNumbering() { pageNumber_ = 0; }
 
 private:
     void beginPage();

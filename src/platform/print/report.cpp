@@ -72,6 +72,7 @@ void Report::openGroups() {
     while (keys_.size() < layout_.breaks.size()) {
         const Break& group = layout_.breaks[keys_.size()];
         keys_.push_back(group.key.text());
+        if (group.numbersOwnPages) paginator_.restartNumbering();
         for (auto& [address, total] : totals_) total.atGroupStart[keys_.size()] = total.sum;
         place(group.header, false, keys_.size());
     }

@@ -72,6 +72,8 @@ struct Break {
     Variable key;
     Band header = {}, footer = {};
     bool newPageAfter = false;
+    /// With `newPageAfter`: each group is a document of its own, whose pages count from 1.
+    bool numbersOwnPages = false;
 };
 
 /// The paper, the part of it that the bands fill, and the height of the detail band.
