@@ -69,7 +69,9 @@ TABLE(MCH, MchRecord, {uniqueKey("MCHLLAVE", {"COMPANIA", "MCPCNS", "NROASIENTO"
 DECLARE(MGL, MglRecord, {key("LLAVE1", {"EMPLEADO"}), key("LLAVE", {"APELLIDO", "EMPLEADO"})}, {"APELLIDO"});
 TABLE(MLC, MlcRecord,
     {uniqueKey("MLCLLAVE", {"CNS"}), key("MLCLLAVE2", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"}),
-        key("MLCLLAVE3", {"TERCERO"}), key("MLCLLAVE4", {"CPTCNV"})});
+        key("MLCLLAVE3", {"TERCERO"}), key("MLCLLAVE4", {"CPTCNV"}),
+        // Without it SQLite goes through a convenio's whole movement for each accounting line that it joins.
+        key("MLCCOMPROBANTE", {"MCPCNS", "CONVENIO"})});
 TABLE(MLQ, MlqRecord, {key("MLQLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO", "EMPLEADO"})});
 TABLE(NOM, NomRecord, {uniqueKey("NOMLLAVE", {"TIPO_NOM", "CLASE_NOM"})});
 TABLE(NVNV, NvnvRecord, {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})});
