@@ -43,12 +43,25 @@ struct QlccovRow : CcovRecord {
     String<100> DESC;
 };
 
-struct QlmchRow : MchRecord {
+/// Of an MCH row, only what the decomposition reads: a period has lines by the hundred thousand, and whole rows would
+/// take five times the room and double the report's time.
+struct AccountingLine {
+    CString<41> MCPCNS, NROASIENTO;
+    CString<31> CUENTA;
+    CString<21> IDTERCERO, REFERENCIA1;
+    CString<31> CPTCONVENIO;
+    CString<3> TIPO;
+    Real VALOR = 0;
+};
+
+struct QlmchRow : AccountingLine {
     Byte ESTADO = 0;
     Byte RETFUENTE = 0, HIPOCONS = 0, REGSIMP = 0, REGCOMU = 0;
     String<10> TARICA;
     Byte RETICA = 0, EST_PROH = 0, EST_PROD = 0, EST_PROA = 0, EST_PROP = 0, EST_PROE = 0, EST_PROT = 0;
     Byte EST_RELE = 0, EST_IVA = 0;
+    /// The place, among its chart's loaders, of the one that read it.
+    Byte loader = 0;
     CString<256> RMPTO;
 };
 

@@ -1,0 +1,46 @@
+#include "billing/line_index.h"
+
+namespace convenios {
+namespace {
+
+template <class Record>
+std::string documentKey(const Record& record) {
+    return upper(record.MCPCNS + '\0' + record.IDTERCERO + '\0' + record.REFERENCIA1);
+}
+
+bool isTagged(const QlmchRow& line, const Chart& chart) {
+    for (const TaxRoutine& routine : chart.taxes)
+        for (const TaxRoutine::Kind& kind : routine.kinds)
+            if (line.*kind.tag == 1) return true;
+    return false;
+}
+
+}  // namespace
+
+LineIndex::LineIndex(const Chart& chart) {
+    byEntry_.reserve(QLMCH.size());
+    for (QlmchRow& line : QLMCH) {
+        all_.push_back(&line);
+        Lines& gross = byEntry_[line.NROASIENTO];
+        (isTagged(line, chart) ? byDocument_[documentKey(line)] : gross).push_back(&line);
+    }
+}
+
+LineIndex::Lines* LineIndex::grossLines(const QlmlcRow& row) {
+    const auto found = byEntry_.find(row.NROASIENTO);
+    return found == byEntry_.end() ? nullptr : &found->second;
+}
+
+std::span<QlmchRow* const> LineIndex::taxLines(const QlmlcRow& row) {
+    const auto found = byDocument_.find(documentKey(row));
+    if (found == byDocument_.end()) return {};
+    std::erase_if(found->second, [](const QlmchRow* line) { return line->ESTADO == 1; });
+    return found->second;
+}
+
+bool sameDocument(const QlmlcRow& row, const QlmchRow& line) {
+    return line.MCPCNS == row.MCPCNS && sameText(line.IDTERCERO, row.IDTERCERO) &&
+           sameText(line.REFERENCIA1, row.REFERENCIA1);
+}
+
+}  // namespace convenios
