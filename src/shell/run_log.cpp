@@ -36,9 +36,9 @@ void ReiniciarRRU() {
     RRU.empty();
 }
 
-std::uintmax_t startRunLog(std::string_view whatRuns) {
+std::uintmax_t startRunLog(std::string_view whatRuns, std::string_view afterDate) {
     ReiniciarRRU();
-    RRU.add(std::string(whatRuns) + " " + FECHASTR(today()));
+    RRU.add(std::string(whatRuns) + " " + FECHASTR(today()) + std::string(afterDate));
     RRU.add("        El Usuario " + GLO.USUARIO + " De la Empresa " + clip(GLO.EMPRESA));
     return RRU.size();
 }

@@ -10,7 +10,7 @@ void ShellOpenFile(std::string_view file);
 
 void ReiniciarRRU();
 /// Empties the log, writes what runs with today's date and then who runs it, and returns the log's size.
-std::uintmax_t startRunLog(std::string_view whatRuns);
+std::uintmax_t startRunLog(std::string_view whatRuns, std::string_view afterDate = {});
 /// Shows the log if its size is no longer the noted one; otherwise empties it.
 void MostrarBitacora(std::uintmax_t notedSize = 0);
 
