@@ -47,9 +47,11 @@ bool ColumnTable::weighRow() {
 
 const std::vector<ColumnTable::Share>& ColumnTable::sharesOf(const std::string& concepto) {
     const auto [found, fresh] = shares_.try_emplace(concepto);
-    for (std::size_t index = 0; fresh && index < size(); ++index)
-        if (!columns_[index].AGRCPT.empty() && CAD.lookup(columns_[index].AGRCPT, concepto))
-            found->second.push_back({index, CAD});
+    for (std::size_t index = 0; fresh && index < size(); ++index) {
+        const std::string& group = columns_[index].AGRCPT;
+        if (const CadRecord* row = group.empty() ? nullptr : findGroupRow_(group, concepto))
+            found->second.push_back({index, *row});
+    }
     return found->second;
 }
 

@@ -1,6 +1,7 @@
 // V_COL: the columns of a columnar definition, and how a row of movement is added to them.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "data/tables.h"
@@ -22,8 +23,12 @@ public:
         bool sumsHours = false;
     };
 
+    /// A group's row for a concept; null when the group lacks it.
+    using FindGroupRow = std::function<const CadRecord*(const std::string& group, const std::string& concepto)>;
+
     /// The columns that no line fills stay blank. Their addresses do not change.
-    explicit ColumnTable(std::size_t capacity) : columns_(capacity) {}
+    explicit ColumnTable(std::size_t capacity, FindGroupRow findGroupRow = fetchGroupRow)
+        : columns_(capacity), findGroupRow_(std::move(findGroupRow)) {}
 
     /// Takes as many lines as there is room for.
     void CargarColumnas(const std::vector<CrgRecord>& lines);
@@ -43,10 +48,14 @@ private:
         CadRecord groupRow;
     };
 
+    static const CadRecord* fetchGroupRow(const std::string& group, const std::string& concepto) {
+        return CAD.lookup(group, concepto) ? &CAD.record() : nullptr;
+    }
     /// The columns whose group holds the concept, read once for each concept.
     const std::vector<Share>& sharesOf(const std::string& concepto);
 
     std::vector<Column> columns_;
+    FindGroupRow findGroupRow_;
     std::string lastGroup_;
     std::unordered_map<std::string, std::vector<Share>> shares_;
 };

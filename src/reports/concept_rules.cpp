@@ -59,6 +59,11 @@ bool printsNet() {
     return VARCPTVGEN(MLC.CONVENIO, MLC.CONCEPTO, "Qrb:ImprimeNeto") != "N";
 }
 
+Real hourlyValue(std::string_view factorCode) {
+    return divideOrZero(HSL.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(factorCode) *
+           O_FCTHSL(HSL.EMPLEADO, HSL.FACTOR2, HSL.FACTOR1);
+}
+
 RowAmounts RowAmounts::of(Weighted amounts, bool earning) {
     RowAmounts row{amounts.hours, earning ? amounts.value : 0, earning ? 0 : amounts.value, 0};
     row.NETO = row.DEVENGA - row.DEDUCE;

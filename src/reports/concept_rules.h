@@ -36,6 +36,9 @@ std::optional<Weighted> weighByChosenGroup();
 /// Whether the billed value of the row in MLC prints, as it does unless "Qrb:ImprimeNeto" is "N".
 bool printsNet();
 
+/// The value of an hour, from the rows in HSL and TNM and the employee's factor code; 0 when a time factor is 0.
+Real hourlyValue(std::string_view factorCode);
+
 struct RowAmounts {
     Decimal<2> HORAS, DEVENGA, DEDUCE, NETO;
 

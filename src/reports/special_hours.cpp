@@ -82,8 +82,7 @@ private:
         EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
         TNM.lookup(EMPV.TIPO_NOM);
         if (O_CNSHSL() != 0) HSL.clear();
-        hourlyRate_ = divideOrZero(HSL.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(EMPV.FACTOR) *
-                      O_FCTHSL(HSL.EMPLEADO, HSL.FACTOR2, HSL.FACTOR1);
+        hourlyRate_ = hourlyValue(EMPV.FACTOR);
         OFI.lookup(EMPV.OFICIO);
         trade_ = EMPV.OFICIO + " " + OFI.DESCRIPCION;
         CCO.lookup(EMPV.CCOSTO);

@@ -30,6 +30,14 @@ Rows queryOrStop(FileManager& table, const std::string& statement) {
     return query(table, statement, ui::stop);
 }
 
+Rows queryOrStopNaming(FileManager& table, const std::string& statement) {
+    Rows rows = table.query(statement);
+    if (rows.failed())
+        ui::stop(
+            join({rows.status().errorText(), std::string(table.definition().name), rows.status().driverMessage}, " "));
+    return rows;
+}
+
 Rows queryOrTell(FileManager& table, const std::string& statement) {
     return query(table, statement, [](std::string_view text) { ui::message(text); });
 }

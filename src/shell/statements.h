@@ -12,5 +12,7 @@ std::string periodCondition(std::string_view prefix = " ");
 /// the stop dialog, the other in a message box. The rows that they return are then none.
 Rows queryOrStop(FileManager& table, const std::string& statement);
 Rows queryOrTell(FileManager& table, const std::string& statement);
+/// Stops with the error text, the table's code and the driver's message, and leaves the clipboard alone.
+Rows queryOrStopNaming(FileManager& table, const std::string& statement);
 
 }  // namespace convenios

@@ -1,0 +1,112 @@
+// Wqrb:ExpDisHrsMLC: a fixed-position line for each group of movement, written to a file and listed.
+#include "reports/concept_rules.h"
+#include "reports/fixed_line.h"
+#include "reports/movement_groups.h"
+#include "reports/procedure_report.h"
+#include "reports/record_image.h"
+#include "shell/statements.h"
+
+namespace convenios {
+namespace {
+
+class TextExport : public ProcedureReport, private MovementGroups {
+public:
+    TextExport()
+        : ProcedureReport(
+              {"Wqrb:ExpDisHrsMLC", "ARE CAD CRG DPT REL VRH VSV CCO CPV CPT EMP MLC NOM LGJ HSL TNM PRO RSI OFI CNV",
+                  "#REPORT,AT(365,2156,12104,8208),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,146)"}) {}
+
+private:
+    /// Its value is the field if that was found, else the total if it has a group, else the constant.
+    struct Column {
+        FixedColumn place;
+        std::optional<LocatedField> field;
+        bool totalled;
+        std::string constant;
+    };
+
+    static bool hasGroup(const CrgRecord& line) { return !isBlank(line.AGRCPT); }
+
+    ReportLayout layout() override {
+        const int right = width() - 2750;
+        return {
+            .pageHeader = pageHeader({"Distribucion de Horas ", "Exportacion Columnario", "Ref - Wqrb:ExpDisHrsMLC"},
+                {{}, {Text(0, "Convenio :").bold(), Text(750, GLO.CONVENIO), Text(right, periodLine)},
+                    {Text(0, "Agrupacion :").bold(), Text(750, GLO.AGRUP_CPT_D), Text(right, "Fechas :"),
+                        Text(right + 600, GLO.F_D), Text(right + 1350, GLO.F_H)}})
+                              .ruledBelow(),
+            .detail = Band{{Text(0, listedLine_)}}};
+    }
+
+    void body() override { writeLine({std::string()}); }
+
+    bool beforePreview() override {
+        GenerarArchivo();
+        return true;
+    }
+
+    void GenerarArchivo() {
+        GLO.ARCHIVO_ASC = clip(GLO.ARH_EXP);
+        const std::vector<CrgRecord> lines = readColumnLinesByKey();
+        if (std::ranges::none_of(lines, hasGroup))
+            return message("Columnas del Informe no definidas", "Atencion", MessageIcon::Stop);
+        ColumnTable V_COL(lines.size());
+        V_COL.CargarColumnas(lines);
+
+        Replacement next(toPath(GLO.ARCHIVO_ASC));
+        file_.emplace(next.path());
+        if (GLO.DELETE == 0 && fileExists(GLO.ARCHIVO_ASC)) file_->write(readFile(toPath(GLO.ARCHIVO_ASC)));
+        Rows rows = queryOrStop(MLC, movementStatement());
+        if (rows.failed()) return;
+        locateColumns(lines);
+        RecorrerExportacion(rows, ExpresionAgrupacion(), V_COL);
+        file_->close();
+        next.commit();
+    }
+
+    void locateColumns(const std::vector<CrgRecord>& lines) {
+        std::map<std::string, std::vector<VrhRecord>> layouts;
+        for (const CrgRecord& line : lines) {
+            Column& column = columns_.emplace_back(Column{FixedColumn(line), std::nullopt, hasGroup(line),
+                sameText(line.CONSTANTE, "%B%") ? "" : clip(line.CONSTANTE)});
+            if (isBlank(line.CAMPO)) continue;
+            if (!layouts.contains(line.ARCHIVO)) layouts[line.ARCHIVO] = readRecordLayout(line.ARCHIVO);
+            column.field = UbicarCampo(layouts[line.ARCHIVO], line.CAMPO);
+        }
+    }
+
+    std::string ArmarLinea() const {
+        const std::string image = movementImage();
+        std::string line;
+        for (std::size_t index = 0; index < columns_.size(); ++index) {
+            const auto& [place, field, totalled, constant] = columns_[index];
+            if (field)
+                place.ColocarColumna(line, field->valueIn(image), field->isNumber());
+            else
+                place.ColocarColumna(line, totalled ? plainNumber(totals[index]) : constant, totalled);
+        }
+        return line;
+    }
+
+    void groupEnded(bool) override {
+        const std::string line = ArmarLinea();
+        file_->add(line);
+        showProgress(groupKey);
+        listedLine_ = fromWindows1252(line);
+        report().printDetail();
+    }
+
+    std::vector<Column> columns_;
+    std::optional<TextFile> file_;
+    String<255> listedLine_;
+};
+
+const Export exported("Wqrb:ExpDisHrsMLC", Export::Report, Wqrb::ExpDisHrsMLC);
+
+}  // namespace
+
+void Wqrb::ExpDisHrsMLC() {
+    TextExport().run();
+}
+
+}  // namespace convenios
