@@ -24,7 +24,9 @@ print::Page samplePage() {
 void fuzz(const std::string& input) {
     static const std::string sound = print::toMetafile(samplePage());
     std::string bytes = sound;
-    const auto placeAt = [&](std::size_t i) { return (std::uint8_t(input[i]) * 256U + std::uint8_t(input[i + 1])) % sound.size(); };
+    const auto placeAt = [&](std::size_t i) {
+        return (std::uint8_t(input[i]) * 256U + std::uint8_t(input[i + 1])) % sound.size();
+    };
     std::size_t i = 0;
     for (; i + 3 <= input.size(); i += 3) bytes[placeAt(i)] = input[i + 2];
     if (i + 2 == input.size()) bytes.resize(placeAt(i));

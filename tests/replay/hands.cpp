@@ -213,7 +213,8 @@ std::string Hands::headings(const std::string& control) const {
     std::vector<std::string> texts;
     for (int column = 0; column < view.model()->columnCount(); ++column)
         if (!view.isColumnHidden(column))
-            texts.push_back(view.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+            texts.push_back(
+                view.model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString().toStdString());
     return join(texts, " | ");
 }
 

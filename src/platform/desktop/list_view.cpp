@@ -35,7 +35,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal) return {};
         if (role == Qt::TextAlignmentRole) return alignment(section);
-        return role == Qt::DisplayRole ? qt(columns[section].heading) : QVariant();
+        if (role == Qt::AccessibleTextRole) return qt(columns[section].heading);
+        return role == Qt::DisplayRole ? ' ' + qt(columns[section].heading) + ' ' : QVariant();
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -211,6 +212,13 @@ void ListView::postRow(Kind kind, int row) {
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (!applying_ && current.row() != previous.row()) postRow(Kind::Selected, current.row());
+}
+
+/// The buttons act on the current row, so no click may take its highlight away.
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    const auto command = QTableView::selectionCommand(index, event);
+    return command & QItemSelectionModel::Deselect ? QItemSelectionModel::NoUpdate : command;
 }
 
 void ListView::keyboardSearch(const QString& text) {

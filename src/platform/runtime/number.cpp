@@ -78,7 +78,10 @@ double fromUnits(Units units, int decimals) {
 }
 
 Units rescale(Units units, int fromDecimals, int toDecimals) {
-    if (toDecimals >= fromDecimals) return units * powersOfTen[toDecimals - fromDecimals];
+    if (toDecimals >= fromDecimals) {
+        const Units limit = powersOfTen[largestExponent - (toDecimals - fromDecimals)];
+        return std::clamp(units, -limit, limit) * powersOfTen[toDecimals - fromDecimals];
+    }
     const Units divisor = powersOfTen[std::min(fromDecimals - toDecimals, largestExponent)];
     return (units + (units < 0 ? -divisor : divisor) / 2) / divisor;
 }

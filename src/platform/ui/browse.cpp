@@ -17,7 +17,13 @@ Browse::Browse(WindowManager& window, FileManager& table, Definition definition)
             window_.setChoice(definition_.list, 0);
             reset();
         });
-    reset();
+    try {
+        reset();
+    } catch (...) {
+        // The window is redrawn under the error's message, when this browse is gone.
+        window_.detach(definition_.list);
+        throw;
+    }
 }
 
 Browse::SortOrder& Browse::currentOrder() {

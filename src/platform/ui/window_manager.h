@@ -83,6 +83,7 @@ public:
 
     /// The source must outlive the window's events.
     void attach(std::string_view list, ListSource& source);
+    void detach(std::string_view list) { lists_.at(idOf(list)).source = nullptr; }
     /// The list's columns show the queue's buffer, which is left as it was.
     template <class Row>
     void attach(std::string_view list, Queue<Row>& queue);
