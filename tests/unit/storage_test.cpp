@@ -142,6 +142,17 @@ TEST_P(Storage, ACacheAnswersFromMemoryUntilAWrite) {
     EXPECT_TRUE(CPT.lookup("1") && !CPT.isEarning());
 }
 
+TEST_P(Storage, ASavepointUndoesMoreThanItCanHoldInMemory) {
+    Transaction whole;
+    run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO MLC (CNS) SELECT '' || i FROM n");
+    {
+        const Transaction step;
+        run("UPDATE MLC SET REFERENCIA2 = '7'");
+    }
+    whole.commit();
+    EXPECT_THAT(rowsOf("SELECT COUNT(*) FROM MLC WHERE REFERENCIA2 = ''"), ElementsAre("20000"));
+}
+
 TEST_P(Storage, AnEmptyDatabaseGetsItsFirstRowsAndAnUnknownOneIsRefused) {
     EXPECT_THAT(rowsOf("SELECT CNS, CAMPO, TIPO FROM VRH WHERE CNS IN (1, 9, 11, 65) ORDER BY CNS"),
         ElementsAre("1|CNS|CSTRING(31)", "9|F_LIQ|LONG", "11|VALOR|REAL", "65|CNSHSL|LONG"));
