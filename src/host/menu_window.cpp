@@ -10,7 +10,6 @@
 #include "data/tables.h"
 #include "desktop/icons.h"
 #include "desktop/qt_text.h"
-#include "shell/module.h"
 #include "suite/rights.h"
 #include "suite/selection_lists.h"
 #include "ui/messages.h"
@@ -21,6 +20,14 @@ namespace {
 
 using desktop::qt;
 using ui::Icon;
+
+/// A procedure that is refused its right ends without a word.
+bool mayStart(const Export& procedure) {
+    if (procedure.kind == Export::Computation || O_VERIFI(KHD.USUARIO, KHD.APLICACION, procedure.name)) return true;
+    ui::message(
+        "El usuario " + KHD.USUARIO + " no tiene permiso para esta opción.", "Sin permiso", ui::MessageIcon::Stop);
+    return false;
+}
 
 bool selectCalendarAndConcept() {
     GLO.CONVENIO = "";
@@ -94,9 +101,8 @@ MenuWindow::MenuWindow(std::string user, const std::string& database) : user_(st
         for (const Item& item : sections[index].items) {
             auto* button = new QPushButton(desktop::iconOf(item.icon), QString(" ") + item.text);
             button->setAutoDefault(true);
-            connect(button, &QPushButton::clicked, this, [this, &item] {
-                if (const Export* procedure = findExport(item.procedure)) start(*procedure, item.select);
-            });
+            const Export* const procedure = exportedProcedures().at(upper(item.procedure));
+            connect(button, &QPushButton::clicked, this, [this, procedure, &item] { start(*procedure, item.select); });
             column->addWidget(button);
         }
         column->addStretch();
@@ -107,20 +113,8 @@ MenuWindow::MenuWindow(std::string user, const std::string& database) : user_(st
 
 void MenuWindow::start(const Export& procedure, bool (*select)(), std::function<void()> finished) {
     if (desktop_.running()) return;
-    desktop_.start(
-        [this, &procedure, select] {
-            try {
-                signIn(user_);
-                if (procedure.kind != Export::Computation && !O_VERIFI(user_, KHD.APLICACION, procedure.name))
-                    ui::message("El usuario " + user_ + " no tiene permiso para esta opción.", "Sin permiso",
-                        ui::MessageIcon::Stop);
-                else if (!select || select())
-                    procedure.procedure();
-            } catch (const std::exception& error) {
-                ModuleErrors->report(error.what());
-            }
-        },
-        std::move(finished));
+    const auto prepare = [&procedure, select] { return mayStart(procedure) && (!select || select()); };
+    desktop_.start([this, &procedure, prepare] { startProcedure(procedure, user_, prepare); }, std::move(finished));
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {

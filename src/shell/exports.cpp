@@ -26,10 +26,10 @@ const Export* findExport(std::string_view name) {
     return found == table().end() ? nullptr : found->second;
 }
 
-void startProcedure(const Export& exported, std::string_view user) {
+void startProcedure(const Export& exported, std::string_view user, const std::function<bool()>& prepare) {
     try {
         signIn(user);
-        exported.procedure();
+        if (!prepare || prepare()) exported.procedure();
     } catch (const std::exception& error) {
         ModuleErrors->report(error.what());
     }

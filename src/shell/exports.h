@@ -1,6 +1,7 @@
 // The module's exported procedures. One that has a window or prints a report leaves its outcome in GlobalResponse.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -125,6 +126,7 @@ const std::map<std::string, const Export*>& exportedProcedures();
 const Export* findExport(std::string_view name);
 
 /// Starts a procedure on behalf of a user, whose group and company are read afresh. The user is told of any error.
-void startProcedure(const Export& exported, std::string_view user);
+/// `prepare`, if given, runs first and may call the start off.
+void startProcedure(const Export& exported, std::string_view user, const std::function<bool()>& prepare = {});
 
 }  // namespace convenios
