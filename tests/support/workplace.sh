@@ -5,8 +5,10 @@ build=$(cd "$build" && pwd)
 workplace=$(mktemp -d)
 databases=()
 
+on_server() { psql -qX -v ON_ERROR_STOP=1 -h "$CONVENIOS_TEST_PG" -U admin -d postgres "${@/#/--command=}"; }
+
 leave_workplace() {
-    for name in "${databases[@]}"; do psql -qX -h "$CONVENIOS_TEST_PG" -U admin -d postgres -c "DROP DATABASE $name WITH (FORCE)"; done
+    for name in "${databases[@]}"; do on_server "DROP DATABASE $name WITH (FORCE)"; done
     rm -rf "$workplace"
 }
 trap leave_workplace EXIT
@@ -25,9 +27,22 @@ new_database() {
     database=$workplace/$name.db
     [ "$1" = postgresql ] || return 0
     : "${CONVENIOS_TEST_PG:?no PostgreSQL server; run this through ./test or tools/with-postgres}"
-    psql -qX -h "$CONVENIOS_TEST_PG" -U admin -d postgres -c "CREATE DATABASE $name STRATEGY FILE_COPY"
+    on_server "CREATE DATABASE $name STRATEGY FILE_COPY"
     databases+=("$name")
     database="postgresql://admin@/$name?host=$CONVENIOS_TEST_PG"
+}
+
+# save_database, restore_database: keep a copy of $database, which nobody may have open, and go back to it.
+save_database() {
+    if [[ $database != postgresql:* ]]; then sqlite3 "$database" ".backup saved.db" && return; fi
+    on_server "CREATE DATABASE saved_${databases[-1]} TEMPLATE ${databases[-1]} STRATEGY FILE_COPY"
+    databases=("saved_${databases[-1]}" "${databases[@]}")
+}
+
+restore_database() {
+    if [[ $database != postgresql:* ]]; then rm "$database"* && cp saved.db "$database" && return; fi
+    on_server "DROP DATABASE ${databases[-1]} WITH (FORCE)" \
+        "CREATE DATABASE ${databases[-1]} TEMPLATE saved_${databases[-1]} STRATEGY FILE_COPY"
 }
 
 # ask STATEMENT: prints its rows from $database, through the engine's own shell.

@@ -70,25 +70,34 @@ TEST(RunLog, IsShownOnlyWhenItGrewAfterItsHeader) {
     EXPECT_THAT(shell.seen, ElementsAre(log, "No program associated with this file\n" + RRU.name(), log));
 }
 
-/// The pattern itself refuses a secured control that the window lacks, which shows here as an error message.
-TEST(EveryWindow, OpensWithItsHelpAndObeysARefusedRight) {
-    for (const auto& [key, exported] : exportedProcedures()) {
-        if (exported->kind != Export::Window) continue;
-        const std::string name(exported->name);
+class EveryWindow : public testing::TestWithParam<std::string> {
+protected:
+    static std::string replay(const std::string& commands) {
         const TemporaryFolder folder;
-        const auto replay = [&](const std::string& commands) {
-            writeFile(folder.path() / "script",
-                "load fixtures/company.sql\nload fixtures/one_of_each.sql\nset EMP:EMPLEADO E01\n" + commands);
-            return test::outputOf(
-                TESTS_FOLDER "/run-scenario " BUILD_FOLDER " sqlite " + (folder.path() / "script").string() + " 2>&1");
-        };
-        EXPECT_THAT(replay("start " + name + "\nkey Alt+F11\n"),
-            AllOf(StartsWith("window"), HasSubstr("window Ayuda de " + name), Not(HasSubstr("message"))))
-            << name;
-        EXPECT_EQ(replay("sql DELETE FROM KHD_PERMISO\nstart " + name + "\nprint GlobalResponse\n"), "value 2\n")
-            << name;
+        writeFile(folder.path() / "script",
+            "load fixtures/company.sql\nload fixtures/one_of_each.sql\nset EMP:EMPLEADO E01\n" + commands);
+        return test::outputOf(
+            TESTS_FOLDER "/run-scenario " BUILD_FOLDER " sqlite " + (folder.path() / "script").string() + " 2>&1");
     }
+};
+
+/// The pattern itself refuses a secured control that the window lacks, which shows here as an error message.
+TEST_P(EveryWindow, OpensWithItsHelpAndObeysARefusedRight) {
+    const std::string& name = GetParam();
+    EXPECT_THAT(replay("start " + name + "\nkey Alt+F11\n"),
+        AllOf(StartsWith("window"), HasSubstr("window Ayuda de " + name), Not(HasSubstr("message"))));
+    EXPECT_EQ(replay("sql DELETE FROM KHD_PERMISO\nstart " + name + "\nprint GlobalResponse\n"), "value 2\n");
 }
+
+std::vector<std::string> windowProcedures() {
+    std::vector<std::string> names;
+    for (const auto& [key, exported] : exportedProcedures())
+        if (exported->kind == Export::Window) names.emplace_back(exported->name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, EveryWindow, testing::ValuesIn(windowProcedures()),
+    [](const auto& name) { return replaceAll(name.param, ":", "_"); });
 
 }  // namespace
 }  // namespace convenios
