@@ -1,5 +1,6 @@
 #include "desktop/desktop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -111,7 +112,7 @@ void Desktop::dismiss() {
 
 bool Desktop::idle() {
     const std::lock_guard lock(mutex_);
-    return !running() || (waiting_ && postedToGui_ == 0);
+    return !running() || (waiting_ && guiActions_.empty());
 }
 
 void Desktop::settle() {
@@ -122,18 +123,24 @@ void Desktop::settle() {
 }
 
 void Desktop::onGuiThread(std::function<void()> action) {
-    {
-        const std::lock_guard lock(mutex_);
-        ++postedToGui_;
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, action = std::move(action)] {
-            action();
-            const std::lock_guard lock(mutex_);
-            --postedToGui_;
-        },
-        Qt::QueuedConnection);
+    const std::lock_guard lock(mutex_);
+    postToGui(std::move(action));
+}
+
+/// Qt's event only wakes the GUI. The action crosses under our own mutex, where the thread sanitizer can follow it.
+void Desktop::postToGui(std::function<void()> action) {
+    guiActions_.push_back(std::move(action));
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void Desktop::customEvent(QEvent*) {
+    std::unique_lock lock(mutex_);
+    const auto action = std::move(guiActions_.front());
+    guiActions_.pop_front();
+    lock.unlock();
+    action();
+    // Without GLib, the event loop would go on to sleep in the same turn, and `settle` with it.
+    QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 void Desktop::deliver(int window, ui::Event event) {
@@ -162,8 +169,7 @@ ui::Event Desktop::wait(int window) {
             task();
         } else if (events_[window].empty()) {
             waiting_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { updateCursor(); }, Qt::QueuedConnection);
+            postToGui([this] { updateCursor(); });
             woken_.wait(lock, [this] { return !waiting_; });
         }
     }

@@ -66,6 +66,9 @@ private:
     int openFile(const std::string& path) override;
 
     void onGuiThread(std::function<void()> action);
+    /// With the mutex held.
+    void postToGui(std::function<void()> action);
+    void customEvent(QEvent* event) override;
     void deliver(int window, ui::Event event);
     ui::Answer runMessageBox(const ui::Message& message, const std::function<void(QMessageBox&)>& opened);
     void push(int id, QDialog* dialog);
@@ -85,9 +88,8 @@ private:
     std::mutex mutex_;
     std::condition_variable woken_;
     std::map<int, std::deque<ui::Event>> events_;
-    std::deque<std::function<void()>> tasks_;
+    std::deque<std::function<void()>> tasks_, guiActions_;
     bool waiting_ = false;
-    int postedToGui_ = 0;
     /// Message boxes count down from -1, windows up from 1.
     int lastBox_ = 0;
 };
