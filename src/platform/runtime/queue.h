@@ -69,7 +69,6 @@ public:
     Row& operator[](std::size_t position) const { return *entries_[position]; }
 
     Row& buffer() { return *this; }
-    void clearBuffer() { buffer() = Row{}; }
 
     /// Removes every entry.
     void free() {

@@ -94,7 +94,6 @@ struct Control {
     Control named(std::string label) && { return name = std::move(label), std::move(*this); }
     Control withTip(std::string help) && { return tip = std::move(help), std::move(*this); }
     Control withIcon(Icon image) && { return icon = image, std::move(*this); }
-    Control initiallyHidden() && { return hidden = true, std::move(*this); }
 
     bool visible() const { return !hidden && denial != Denial::Hidden; }
     bool enabled() const { return !disabled && denial != Denial::Disabled; }
