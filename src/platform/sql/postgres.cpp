@@ -52,6 +52,10 @@ public:
         server_.reset(PQconnectdbParams(keys, values, 1));
         if (PQstatus(server_.get()) != CONNECTION_OK)
             throw DatabaseError("No hay conexión con el servidor (" + oneLine(PQerrorMessage(server_.get())) + ")");
+        // A server installed without a locale makes such databases. They count bytes and cannot sort names.
+        if (const char* encoding = PQparameterStatus(server_.get(), "server_encoding");
+            encoding && sameText(encoding, "SQL_ASCII"))
+            throw DatabaseError("Su codificación es SQL_ASCII; créela con: createdb -E UTF8 -T template0");
         PQsetNoticeProcessor(
             server_.get(), [](void*, const char*) {}, nullptr);
         runScript(
