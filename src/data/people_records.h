@@ -45,6 +45,7 @@ struct EmpRecord {
 
     /// Surnames, a blank and the given names.
     std::string fullName() const { return clip(APELLIDO) + " " + clip(NOMBRE); }
+    const char* stateText() const { return isBlank(IND_RETIRO) ? "" : "Retirado"; }
 };
 
 /// An employee's salary from a date on.

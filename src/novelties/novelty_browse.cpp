@@ -53,7 +53,6 @@ private:
 
     void opened() override {
         CNV.lookup(GLO.CONVENIO);
-        hideForbiddenUpdates();
         browse_.emplace(*this, NVNV,
             Browse::Definition{.filter = periodCondition(),
                 .orders = {{"A.EMPLEADO", "EMPLEADO", "?NVNV:EMPLEADO"}},
@@ -61,8 +60,7 @@ private:
                     NOMBRE = noveltyHolderName();
                     CPT.lookup(NVNV.CONCEPTO);
                 }});
-        browse_->allowUpdates([this](Request action) { return start(Zqrb::FrmNVNV, action); });
-        if (!rights().any()) control("?Browse:1").page.menu.clear();
+        offerUpdates(*browse_, Zqrb::FrmNVNV);
     }
 
     String<40> NOMBRE;

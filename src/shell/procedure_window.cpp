@@ -122,11 +122,12 @@ void ProcedureWindow::refuse(
     select(control);
 }
 
-void ProcedureWindow::hideForbiddenUpdates() {
-    if (!rights_.any()) return;
-    show("?Insert", rights_.add);
-    show("?Change", rights_.change);
-    show("?Delete", rights_.remove);
+void ProcedureWindow::offerUpdates(Browse& browse, void (*form)()) {
+    show("?Insert", rights_.add || !rights_.any());
+    show("?Change", rights_.change || !rights_.any());
+    show("?Delete", rights_.remove || !rights_.any());
+    browse.allowUpdates([this, form](Request request) { return start(form, request); });
+    if (!rights_.any()) control("?Browse:1").page.menu.clear();
 }
 
 }  // namespace convenios

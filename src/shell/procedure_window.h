@@ -6,6 +6,7 @@
 #include "shell/exports.h"
 #include "suite/selection_lists.h"
 #include "suite/support.h"
+#include "ui/browse.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/window_manager.h"
@@ -74,8 +75,9 @@ protected:
     void lookup(Lookup field);
     /// Shows a message about a control and gives it the focus.
     void refuse(std::string_view control, std::string_view text, std::string_view caption, MessageIcon icon);
-    /// Hides those of "?Insert", "?Change" and "?Delete" that a user with some rights has no right to.
-    void hideForbiddenUpdates();
+    /// Has "?Insert", "?Change" and "?Delete" start `form` on the rows of "?Browse:1". A user with some rights sees
+    /// only the buttons of those; one with none sees all three, and they only show the row.
+    void offerUpdates(Browse& browse, void (*form)());
 
     void takeError(const std::exception& error) override;
 
