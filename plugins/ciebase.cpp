@@ -1,6 +1,7 @@
 // CIEBASE, a sample closing: one invoice for the period's rows within the classification and the supply mode.
 #include "data/globals.h"
 #include "data/tables.h"
+#include "shell/progress_area.h"
 #include "shell/statements.h"
 #include "suite/support.h"
 
@@ -55,15 +56,24 @@ void reduceInvoices(const std::vector<std::string>& numbers) {
     FCT.execute("DELETE FROM FCT WHERE " + periodCondition("FCT.") +
                 " AND CNSFCT NOT IN (SELECT DISTINCT REFERENCIA2 FROM MLC WHERE " + periodCondition("MLC.") + ")")
         .orThrow();
-    for (const std::string& number : numbers)
-        FCT.execute("UPDATE FCT SET VALOR = " + plainNumber(valueOf(number)) + " WHERE CNSFCT = " + FNSQLFMT(number) +
-                    " AND " + periodCondition("FCT."))
+    for (const std::string& number : numbers) {
+        if (!FCT.lookup(number)) continue;
+        const std::string invoice = FNSQLFMT(number);
+        // One that is filed under another period is removed too, once no row at all carries it.
+        FCT.execute("DELETE FROM FCT WHERE CNSFCT = " + invoice +
+                    " AND NOT EXISTS (SELECT 1 FROM MLC WHERE REFERENCIA2 = " + invoice + ")")
             .orThrow();
+        FCT.execute("UPDATE FCT SET VALOR = " + plainNumber(valueOf(number)) + " WHERE CNSFCT = " + invoice + " AND " +
+                    periodCondition("FCT."))
+            .orThrow();
+    }
 }
 
 }  // namespace
 
 extern "C" void CIEBASE() {
+    LimpiarProgreso();
+    GLO.HRAINI = timeOfDay();
     Transaction transaction;
     MLC.refuseOtherWriters().orThrow();
     const auto regenerated =
@@ -72,4 +82,7 @@ extern "C" void CIEBASE() {
     reduceInvoices(regenerated);
     transaction.commit();
     GLO.TREG = rows;
+    GLO.NMBEMP = "Facturación terminada";
+    GLO.DSCCPT = GLO.CONVENIO + ": " + std::to_string(rows) + " registros";
+    noteElapsedTime();
 }

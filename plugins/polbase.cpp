@@ -24,7 +24,8 @@ std::string inScope(const std::string& table) {
 
 /// Rows are numbered "L1000000001" onwards; the fixed width makes the order of the texts that of the numbers.
 std::string lastRowNumber() {
-    Rows last = Rows("SELECT MAX(CNS) FROM MLC WHERE CNS > 'L1000000000' AND CNS < 'L2'").orThrow();
+    Rows last =
+        Rows("SELECT MAX(CNS) FROM MLC WHERE CNS > 'L1000000000' AND CNS < 'L2' AND LENGTH(CNS) = 11").orThrow();
     return plainNumber(std::max(last.next() ? toNumber(middle(last.text(0), 2, 10)) : 0, 1e9));
 }
 
