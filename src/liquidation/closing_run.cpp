@@ -93,9 +93,11 @@ void ClosingRun::invoiceCalendars() {
 void ClosingRun::EjecutarPoliticaCierre(QcnvRow& calendar) {
     const Plugin module(GLO.PATHDLL, CNV.PLTFCT);
     GLO.TREG = 0;
-    GLO.STRING = GLO.GEN_IMS;
     const bool found = module.exists();
-    if (!found) message("Politica " + module.path(), " No ubicada ", MessageIcon::Stop);
+    if (found)
+        GLO.STRING = GLO.GEN_IMS;
+    else
+        message("Politica " + module.path(), " No ubicada ", MessageIcon::Stop);
     if (!found || !callModule(module)) {
         notRun_.insert(calendar);
         return;

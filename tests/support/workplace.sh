@@ -15,6 +15,8 @@ trap leave_workplace EXIT
 
 cd "$workplace"
 export XDG_DATA_HOME=$workplace/data XDG_RUNTIME_DIR=$workplace TMPDIR=$workplace PATH=$build/bin:$tests/support:$PATH
+# Some transcripts quote the system's own error texts.
+export LC_ALL=C.UTF-8 LANGUAGE=
 ln -s "$tests/fixtures" fixtures
 mkdir plugins
 for module in "$build"/lib/convenios/plugins/*.DLL "$build"/tests/plugins/*.DLL; do

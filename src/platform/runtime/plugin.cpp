@@ -31,8 +31,10 @@ bool Plugin::exists() const {
 Plugin::Result Plugin::call(std::string_view entry) const {
     if (!exists()) return {Result::NotLoaded, "No existe el archivo"};
     // The library stays loaded: what it leaves behind, such as thread-local objects, may still need its code.
-    void* const library = dlopen(std::filesystem::absolute(path_).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return {Result::NotLoaded, std::string("No se pudo cargar: ") + dlerror()};
+    const std::string file = std::filesystem::absolute(path_);
+    void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The callers show the path themselves.
+    if (!library) return {Result::NotLoaded, "No se pudo cargar: " + replaceAll(dlerror(), file + ": ", "")};
 
     std::string symbol = upper(entry);
     if (symbol.ends_with("@F")) symbol.resize(symbol.size() - 2);
