@@ -24,6 +24,12 @@ constexpr int noWindow = 0;
 
 enum ShellResult { FileNotFound = 2, SharingViolation = 5, Opened = 33 };
 
+/// A box ignores any minimum size but that of its layout.
+void makeRoomForTitle(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(box), 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
+}
+
 QMessageBox* buildMessageBox(const ui::Message& message, QWidget* parent) {
     constexpr QMessageBox::Icon icons[] = {
         QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Warning, QMessageBox::Question};
@@ -33,7 +39,10 @@ QMessageBox* buildMessageBox(const ui::Message& message, QWidget* parent) {
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A title bar would cut a long caption, and some captions carry a path or an error.
-    if (length(message.caption) > 32) box->setInformativeText(qt(trim(message.caption)));
+    if (length(message.caption) > 32)
+        box->setInformativeText(qt(trim(message.caption)));
+    else
+        makeRoomForTitle(*box);
     for (const auto& choice : message.choices) {
         QPushButton* const button =
             box->addButton(qt(choice.text.empty() ? usualTexts[static_cast<int>(choice.answer)] : choice.text),
@@ -68,6 +77,10 @@ QDialog* buildLogViewer(const std::string& text) {
 void configureApplication() {
     QApplication::setApplicationName("Convenios");
     QApplication::setStyle("Fusion");
+    // A disabled entry still holds something to read, such as the month of the chosen calendar.
+    QPalette palette;
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x707070));
+    QApplication::setPalette(palette, "QLineEdit");
     QApplication::setWindowIcon(iconOf(ui::Icon::Mark));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Colombia));
     auto* translator = new QTranslator(qApp);

@@ -64,7 +64,7 @@ private:
 
 namespace {
 
-constexpr int widestList = 1000, widestTextColumn = 330, cellMargins = 20, markWidth = 22, rowsShown = 11;
+constexpr int widestList = 1200, widestTextColumn = 330, cellMargins = 20, markWidth = 22, rowsShown = 11;
 
 /// Keeps a number apart from the text that follows it.
 class PaddedCells : public QStyledItemDelegate {

@@ -53,6 +53,11 @@ void applyDisplay(QLabel& label, const Control& control) {
 
 }  // namespace
 
+int widthForTitle(const QWidget& window) {
+    constexpr int titleButtons = 110;
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) * 5 / 4 + titleButtons;
+}
+
 WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::Event)> post, QWidget* parent)
     : QDialog(parent), post_(std::move(post)) {
     ui::flatten(state.root, controls_);
@@ -68,7 +73,7 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     // Layouts that are not on screen yet do not hear that their widgets have changed size.
     for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
     for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
-    QSize size = sizeHint().expandedTo({narrowestWindow, 0});
+    QSize size = sizeHint().expandedTo({std::max(narrowestWindow, widthForTitle(*this)), 0});
     if (const QSize room = screen()->availableSize(); room.width() >= narrowestScreen)
         size = size.boundedTo(room * 0.95);
     resize(size);

@@ -11,6 +11,9 @@ class QGridLayout;
 
 namespace convenios::desktop {
 
+/// The width at which a title bar, with its bold type and its buttons, shows the window's whole title.
+int widthForTitle(const QWidget& window);
+
 class EntryField;
 
 class WindowDialog : public QDialog {
