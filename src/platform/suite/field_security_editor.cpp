@@ -22,11 +22,18 @@ std::string describe(const std::string& code) {
     return restrictions[code.starts_with('2') && code != "2 " ? 3 : 0].text;
 }
 
+/// What the user knows a control of the procedure's window by: its prompt, its text or its tip.
+std::string captionOf(const std::string& name) {
+    WindowManager& window = *WindowManager::current();
+    const Control& control = window.control(window.has(name + ":Prompt") ? name + ":Prompt" : name);
+    return control.text.empty() || control.text == "..." ? control.tip : replaceAll(control.text, "&", "");
+}
+
 /// Each change is written at once, and counts from the next time the procedure starts.
 class FieldSecurityEditor : public WindowManager {
 public:
     explicit FieldSecurityEditor(const std::vector<std::string>& controls) {
-        for (const std::string& name : controls) rows_.add({name, {}});
+        for (const std::string& name : controls) rows_.add({name, captionOf(name), {}});
         open(layout());
         attach("?LIST", rows_);
         load();
@@ -37,7 +44,7 @@ public:
 
 private:
     struct ControlRow {
-        std::string name, restriction;
+        std::string name, caption, restriction;
     };
 
     static std::string buttonOf(const Restriction& restriction) {
@@ -53,8 +60,8 @@ private:
         for (const Restriction& restriction : restrictions)
             choices.children.push_back(Button(buttonOf(restriction), restriction.text));
         return Window("Seguridad de campos de " + procedure_, Row("&Grupo :", groups),
-            List("?LIST", {{"Control", rows_.name}, {"Restricción", rows_.restriction}}), choices,
-            Buttons(CloseButton()));
+            List("?LIST", {{"Control", rows_.name}, {"Texto", rows_.caption}, {"Restricción", rows_.restriction}}),
+            choices, Buttons(CloseButton()));
     }
 
     void load() {
