@@ -10,6 +10,7 @@
 #include "data/tables.h"
 #include "desktop/icons.h"
 #include "desktop/qt_text.h"
+#include "shell/progress_area.h"
 #include "suite/rights.h"
 #include "suite/selection_lists.h"
 #include "ui/messages.h"
@@ -113,7 +114,11 @@ MenuWindow::MenuWindow(std::string user, const std::string& database) : user_(st
 
 void MenuWindow::start(const Export& procedure, bool (*select)(), std::function<void()> finished) {
     if (desktop_.running()) return;
-    const auto prepare = [&procedure, select] { return mayStart(procedure) && (!select || select()); };
+    const auto prepare = [&procedure, select] {
+        // Or a closing would open on "Liquidación terminada".
+        LimpiarProgreso();
+        return mayStart(procedure) && (!select || select());
+    };
     desktop_.start([this, &procedure, prepare] { startProcedure(procedure, user_, prepare); }, std::move(finished));
 }
 

@@ -54,7 +54,7 @@ void forgetConcepts() {
 /// False when the run must stop: a policy that got no concepts would liquidate the period to nothing.
 bool LiquidarCalendario(void (*process)()) {
     forgetConcepts();
-    GLO.E_D = GLO.E_H = "";
+    GLO.E_D = GLO.E_H = GLO.DSCCPT = "";
     const bool loaded = CargarCalendario();
     if (loaded) process();
     forgetConcepts();

@@ -1,6 +1,7 @@
 // Wqrb:LiqEMPV: re-liquidates the marked employees of a convenio and leads to each one's results.
 #include <set>
 
+#include "shell/marked_list.h"
 #include "shell/procedure_window.h"
 #include "ui/browse.h"
 
@@ -30,9 +31,9 @@ private:
                 Row("Empleado :", Locator("?EMPV:EMPLEADO", "@s20").withTip("Empleado"),
                     Button("?Button10", "Borrar Liquidacion", Icon::Delete)),
                 List("?Browse:1",
-                    {{"Procesar", MARK, "@n1"}, {"Empleado", EMPV.EMPLEADO}, {"Apellidos y Nombre", NOMBRE},
-                        {"Estado", EMPV.ESTADO}, {"Fecha Inicial", EMPV.F_INI}, {"Fecha Final", EMPV.F_FIN},
-                        {"Convenio", EMPV.CONVENIO}})
+                    {Column("Procesar", row_.MARCA, "@n1").withMark(row_.MARCA_ICON), {"Empleado", EMPV.EMPLEADO},
+                        {"Apellidos y Nombre", NOMBRE}, {"Estado", EMPV.ESTADO}, {"Fecha Inicial", EMPV.F_INI},
+                        {"Fecha Final", EMPV.F_FIN}, {"Convenio", EMPV.CONVENIO}})
                     .withTip("Consultando Empleados"))
                       .named("?TAB:1")),
             Group("Consultar",
@@ -63,7 +64,7 @@ private:
     void prepareRow() {
         loadEmployee();
         NOMBRE = EMP.fullName();
-        MARK = marked_.contains(EMPV.EMPLEADO);
+        row_.mark(marked_.contains(EMPV.EMPLEADO));
     }
 
     Handler marking(Handler change) {
@@ -103,7 +104,7 @@ private:
 
     /// By code, so that the marks cover the whole list whatever part of it is on screen.
     std::set<std::string> marked_;
-    Byte MARK = 0;
+    MarkedRow row_;
     String<40> NOMBRE;
     std::optional<Browse> browse_;
 };

@@ -12,9 +12,9 @@ Control ProgressArea() {
     return Group("",
         Row(Stack(Display(GLO.NMBEMP, "@s35"), Progress(GLO.TREG, 1000)),
             Stack(Display(GLO.DSCCPT, "@s35"), Progress(GLO.REGCPT, 1000))),
-        Row(Label("Tiempo de Proceso :").named("?STRING6"), Display(GLO.HRATTL, "@t4_b"), Display(GLO.HRAINI, "@t6b"),
-            Display(GLO.HRAFNL, "@t6b"), Display(GLO.VARIABLE, "@n8b"), Display(GLO.HORAS, "@n8b"),
-            Display(GLO.VALORES, "@n9b"), Display(GLO.NUMERO, "@t4_b")));
+        Row(Label("Tiempo de Proceso :").named("?STRING6"), Display(GLO.HRATTL, "@t4_b"), "Inicio :",
+            Display(GLO.HRAINI, "@t6b"), "Fin :", Display(GLO.HRAFNL, "@t6b"), Display(GLO.VARIABLE, "@n8b"),
+            Display(GLO.HORAS, "@n8b"), Display(GLO.VALORES, "@n9b"), Display(GLO.NUMERO, "@t4_b")));
 }
 
 void LimpiarProgreso() {
