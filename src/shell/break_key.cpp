@@ -35,11 +35,7 @@ std::optional<std::string> DescripcionRompimiento(const QclRow& row, const std::
     return isStructureClassification(row.CLASIFICA) ? DescripcionDimension(row, field) : std::nullopt;
 }
 
-const Export exported("WQBR:DISRMPTO", Export::Computation, WQBR::DISRMPTO);
-
-}  // namespace
-
-void WQBR::DISRMPTO() {
+void ArmarRompimiento() {
     std::string fields, descriptions;
     for (const QclRow& row : GLO.QCL) {
         if (!row.chosen()) continue;
@@ -51,6 +47,14 @@ void WQBR::DISRMPTO() {
     GLO.CAMRPMTO = fields;
     GLO.RPMTO = compiled(OCHGCAMPO(fields, ",", "&")).text();
     GLO.DESCPMTO = descriptions;
+}
+
+const Export exported("WQBR:DISRMPTO", Export::Computation, WQBR::DISRMPTO);
+
+}  // namespace
+
+void WQBR::DISRMPTO() {
+    ArmarRompimiento();
     GLO.STRING99 = "Definida";
     GLO.CIA_TRC = "";
 }

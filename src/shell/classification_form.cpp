@@ -68,10 +68,10 @@ public:
 private:
     Control layout() override {
         return Window("Asignar Clasificacion",
-            Row("Clasificacion :", Display(row_.CLASIFICA, "@s20"), Display(row_.CAMPO)),
-            Row("Prioridad", Spin(row_.CNS, "@n3").withTip("Prioridad")),
-            Row("Desde", Entry(row_.DESDE).withTip("Desde"), LookupButton("?Button3")),
-            Row("Hasta", Entry(row_.HASTA).withTip("Hasta"), LookupButton("?Button4")),
+            Row(Label("Clasificacion :").named("?STRING1"), Display(row_.CLASIFICA, "@s20"), Display(row_.CAMPO)),
+            Row(Label("Prioridad").named("?GLO:QCL:CNS:PROMPT"), Spin(row_.CNS, "@n3").withTip("Prioridad")),
+            Row(Label("Desde").named("?STRING4"), Entry(row_.DESDE).withTip("Desde"), LookupButton("?Button3")),
+            Row(Label("Hasta").named("?STRING5"), Entry(row_.HASTA).withTip("Hasta"), LookupButton("?Button4")),
             Buttons(DefaultButton("?Button2"), CancelButton()));
     }
 

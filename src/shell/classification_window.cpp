@@ -71,10 +71,11 @@ public:
 private:
     Control layout() override {
         QclRow& row = GLO.QCL;
+        const Control list =
+            List("?LIST1", {{"Prioridad", row.CNS, "@n3"}, {"Nombre", row.NOMBRE}, {"Desde", row.DESDE},
+                               {"Hasta", row.HASTA}, {"", row.CAMPO}, {"Clasificacion", row.CLASIFICA}});
         return Window("Seleccion de Campos de Clasificacion",
-            Sheet(Tab("Indicar Forma de Clasificacion",
-                List("?LIST1", {{"Prioridad", row.CNS, "@n3"}, {"Nombre", row.NOMBRE}, {"Desde", row.DESDE},
-                                   {"Hasta", row.HASTA}, {"", row.CAMPO}, {"Clasificacion", row.CLASIFICA}}))),
+            Sheet(Tab("Indicar Forma de Clasificacion", list).named("?TAB1")).named("?SHEET1"),
             Buttons(Button("?Button2", "Indicar Clasificacion", Icon::Edit),
                 DefaultButton("?Button3", "Continuar con Informe"), CancelButton()));
     }
@@ -88,10 +89,13 @@ private:
             onRowActivated("?LIST1", [this] { editRow(); });
     }
 
+    /// A new priority moves the row, and the highlight goes with it.
     void editRow() {
         GLO.QCL.get(choice("?LIST1").value());
         Wqrb::FrmQCL();
         sortCriteria();
+        const auto edited = std::ranges::find(GLO.QCL, GLO.QCL.CLASIFICA, &QclRow::CLASIFICA);
+        setChoice("?LIST1", std::distance(GLO.QCL.begin(), edited));
     }
 
     void proceed() {

@@ -15,8 +15,10 @@ private:
 
     Control layout() override {
         return Window("Consulta de Mensajes de Liquidación",
-            Sheet(Tab("Por &Apellido", Row(Locator("?MGL:APELLIDO", "@s25").withTip("Apellidos del Empleado"))),
-                Tab("Por &Empleado", Row(Locator("?MGL:EMPLEADO", "@s12").withTip("Código del Empleado")))),
+            Sheet(Tab("Por &Apellido",
+                      Row("Apellidos :", Locator("?MGL:APELLIDO", "@s25").withTip("Apellidos del Empleado"))),
+                Tab("Por &Empleado",
+                    Row("Empleado :", Locator("?MGL:EMPLEADO", "@s12").withTip("Código del Empleado")))),
             List("?Browse:1",
                 {{"Empleado", MGL.EMPLEADO, "@s12"}, {"Apellidos y Nombre", GLO.NMBEMP, "@s40"}, {"Mensaje", MGL.MSG}})
                 .withTip("Consultando Mensajes de Liquidación"),

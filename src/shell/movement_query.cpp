@@ -16,10 +16,15 @@ public:
 private:
     Control layout() override {
         return Window("Consulta de Movimiento Liquidado",
-            Row("Convenio :", Display(GLO.CONVENIO), "Período :", Display(GLO.ANO), Display(GLO.MES), Display(GLO.PRD)),
-            Sheet(Tab("Por Tercero", Row("Tercero :", Locator("?MLC:TERCERO", "@s12").withTip("Empleado"))),
-                Tab("Por Consecutivo", Row("Consecutivo :", Locator("?MLC:CNS", "@s30").withTip("Consecutivo"))),
-                Tab("Por Concepto", Row("Concepto :", Locator("?MLC:CPTCNV", "@s4").withTip("Concepto")))),
+            Row(Label("Convenio :").named("?STRING1"), Display(GLO.CONVENIO), Label("Período :").named("?STRING6"),
+                Display(GLO.ANO), Display(GLO.MES), Display(GLO.PRD)),
+            Sheet(
+                Tab("Por Tercero", Row("Tercero :", Locator("?MLC:TERCERO", "@s12").withTip("Empleado"))).named("?Tab"),
+                Tab("Por Consecutivo", Row("Consecutivo :", Locator("?MLC:CNS", "@s30").withTip("Consecutivo")))
+                    .named("?Tab:2"),
+                Tab("Por Concepto", Row(Label("Concepto :").named("?MLC:CONCEPTO:Prompt"),
+                                        Locator("?MLC:CPTCNV", "@s4").withTip("Concepto")))
+                    .named("?Tab:4")),
             List("?Browse:1",
                 {
                     {"Tercero", MLC.TERCERO, "@s12"},
@@ -32,7 +37,8 @@ private:
                     {"Fecha de Liquidación", MLC.F_LIQ},
                     {"Convenio", MLC.CONVENIO},
                     {"Consecutivo", MLC.CNS},
-                }),
+                })
+                .withTip("Browsing Records"),
             Buttons(HelpButton(), CloseButton()));
     }
 
