@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "desktop/icons.h"
 #include "desktop/qt_text.h"
@@ -224,6 +225,8 @@ void Desktop::close(int window) {
         const auto found = std::ranges::find(stack_, window, &decltype(stack_)::value_type::first);
         if (found != stack_.end()) {
             found->second->hide();
+            // Destroying it hands the keyboard to the window below, so that must not happen once the next one is open.
+            found->second->windowHandle()->destroy();
             found->second->deleteLater();
             stack_.erase(found);
             if (top()) top()->activateWindow();
