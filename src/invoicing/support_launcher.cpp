@@ -18,7 +18,7 @@ public:
 
 private:
     Control layout() override {
-        return Window("Soporte Facturación", Group("Desde", firstConvenioRow(), lastConvenioRow(), periodsRow()),
+        return Window("Soporte Facturación", Group("Selección", conveniosRow(), periodsRow()),
             Group("Opciones", Check(GLO.IND_AGRUPA, "Con Agrupacion de Conceptos"), groupRow(),
                 Check(GLO.SALTO, "Salto de Pagina por Rompimiento ?"), Check(GLO.IMPIVA, "Imprimir Iva ?")),
             Buttons(DefaultButton("?Button6", "Clasificacion", Icon::Run), CloseButton()));

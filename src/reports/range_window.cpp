@@ -10,12 +10,10 @@ Control periodEntries(PeriodGroup& period, const std::string& suffix, const char
 
 }  // namespace
 
-Control RangeWindow::firstConvenioRow() {
-    return Row("Convenio :", Entry(GLO.CONVENIO), LookupButton("?CallLookNmn"));
-}
-
-Control RangeWindow::lastConvenioRow() {
-    return Row("Hasta", Entry(lastConvenio).named("?LOC:CONVENIOH"), LookupButton("?CallLookup:2"));
+Control RangeWindow::conveniosRow() {
+    return Row(
+        "Convenio :", Stack(Row("Desde", Entry(GLO.CONVENIO), LookupButton("?CallLookNmn")),
+                          Row("Hasta", Entry(lastConvenio).named("?LOC:CONVENIOH"), LookupButton("?CallLookup:2"))));
 }
 
 Control RangeWindow::periodsRow() {

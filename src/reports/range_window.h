@@ -11,9 +11,8 @@ class RangeWindow : public ProcedureWindow {
 protected:
     using ProcedureWindow::ProcedureWindow;
 
-    /// The layout holds all four, and a check on `GLO.IND_AGRUPA`.
-    static Control firstConvenioRow();
-    Control lastConvenioRow();
+    /// The layout holds all three, and a check on `GLO.IND_AGRUPA`.
+    Control conveniosRow();
     Control periodsRow();
     static Control groupRow();
 

@@ -42,12 +42,13 @@ public:
 private:
     Control layout() override {
         return Window("Distribucion de Horas",
-            Row(Stack(Group("Selección", firstConvenioRow(), lastConvenioRow(),
-                          Row(Label("Desde").named("?STRING1"), "Del :", Entry(GLO.F_D), CalendarButton("?Button8"),
-                              "Al :", Entry(GLO.F_H), CalendarButton("?Button9"))
+            Row(Stack(Group("Selección", conveniosRow(),
+                          Row("Del :", Entry(GLO.F_D), CalendarButton("?Button8"), "Al :", Entry(GLO.F_H),
+                              CalendarButton("?Button9"))
                               .named("?FECHAS"),
-                          periodsRow().named("?PERIODOS"), Check(GLO.FCHEXAC, "Solo Fechas Exactas ?"),
-                          Check(byPeriod_, "Filtrar por Periodo de pago").named("?LOC:POR_PERIODO")),
+                          Check(GLO.FCHEXAC, "Solo Fechas Exactas ?"),
+                          Check(byPeriod_, "Filtrar por Periodo de pago").named("?LOC:POR_PERIODO"),
+                          periodsRow().named("?PERIODOS")),
                     Group("Informe",
                         Row("Informe de :", Drop(kind_, "Nomina|#N|Suministros|#S").named("?LOC:TP_INFORME")),
                         Row("Presentacion :", Drop(GLO.TIP_PR, "Normal|Columnaria")),
@@ -163,24 +164,25 @@ private:
         const ClassificationTerms terms = classificationTerms();
         GLO.FILTRADO = ArmarFiltro(selection, terms);
         GLO.ORDEN = ArmarOrden(selection, terms);
-        if (const Export* target = findExport(kind_ == "S" ? supplyReport() : hoursReport())) target->procedure();
+        if (kind_ != "S") return startHoursReport();
+        // Supplies have no columnar report.
+        if (GLO.TIP_PR == "Normal") startSupplyReport();
     }
 
-    std::string_view supplyReport() const {
-        if (GLO.TIP_PR != "Normal") return {};
-        if (special_) return "Zqrb:RptCompSumMLCe";
-        if (clientVariant_) return "Zqrb:RptCompSumMLC_KVDRX";
-        return specialComplete_ ? "Zqrb:RptCompSumMLCMan" : "Zqrb:RptCompSumMLC";
+    void startSupplyReport() const {
+        if (special_) return Zqrb::RptCompSumMLCe();
+        if (clientVariant_) return Zqrb::RptCompSumMLC_KVDRX();
+        return specialComplete_ ? Zqrb::RptCompSumMLCMan() : Zqrb::RptCompSumMLC();
     }
 
-    std::string_view hoursReport() const {
-        if (definitionWrites("Archivo")) return "Wqrb:ExpDisHrsMLC";
-        if (definitionWrites("Excel")) return "Zqrb:WinExpExcel";
-        if (special_) return specialSummary_ ? "Wqrb:RptCompNmMLCEspRes" : "Wqrb:RptCompNmMLCEsp";
+    void startHoursReport() const {
+        if (definitionWrites("Archivo")) return Wqrb::ExpDisHrsMLC();
+        if (definitionWrites("Excel")) return Zqrb::WinExpExcel();
+        if (special_) return specialSummary_ ? Wqrb::RptCompNmMLCEspRes() : Wqrb::RptCompNmMLCEsp();
         const bool normal = GLO.TIP_PR == "Normal";
-        if (GLO.TIPO_INFOR != "Completo") return normal ? "Wqrb:RptResuNmMLC" : "Wqrb:RptResuClMLC";
-        if (!normal) return "Wqrb:RptCompClMLC";
-        return GLO.POR == "Empleado" ? "Wqrb:RptCompNmMLC" : "Wqrb:RptCompNmCptMLC";
+        if (GLO.TIPO_INFOR != "Completo") return normal ? Wqrb::RptResuNmMLC() : Wqrb::RptResuClMLC();
+        if (!normal) return Wqrb::RptCompClMLC();
+        return GLO.POR == "Empleado" ? Wqrb::RptCompNmMLC() : Wqrb::RptCompNmCptMLC();
     }
 
     CString<2> kind_ = "N";
