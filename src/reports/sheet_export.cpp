@@ -26,23 +26,21 @@ public:
               {"?Cancel", "?OkButton"}}) {}
 
 private:
-    bool prepare() override {
-        trace_.rows = switchedOn("Zqrb:DebugExpExcel", "Ver exportacion Excel Distribucion ");
-        trace_.cells = switchedOn("Zqrb:DebugExpExcelc", "Ver exportacion A CELDA Excel Distribucion ") || trace_.rows;
-        definition_.CargarColumnas(trace_.cells);
-        if (definition_.QLCAD.empty()) message("No hay Colunas de Agrupaciones", "Revise", MessageIcon::Stop);
-        return !definition_.QLCAD.empty();
-    }
-
     Control layout() override {
-        return Window("Generar Listas a Excel", Label("String 1").named("?STRING1"),
-            Label("String 2").named("?STRING2"), Progress(GLO.TREG, 100),
-            Label("Visualice con ==> Zbix:DebugExpExcel").named("?STRING3"),
+        return Window("Generar Listas a Excel", Label("Al aceptar se llena y se guarda el libro"), Display(GLO.ARH_EXP),
+            Group("Proceso", Label("String 1").named("?STRING1"), Label("String 2").named("?STRING2"),
+                Progress(GLO.TREG, 100), Label("Visualice con ==> Zbix:DebugExpExcel").named("?STRING3")),
             Buttons(DefaultButton("?OKBUTTON"), CancelButton()));
     }
 
     void opened() override {
         on("?OKBUTTON", [this] { close(GenerarExcel()); });
+        trace_.rows = switchedOn("Zqrb:DebugExpExcel", "Ver exportacion Excel Distribucion ");
+        trace_.cells = switchedOn("Zqrb:DebugExpExcelc", "Ver exportacion A CELDA Excel Distribucion ") || trace_.rows;
+        definition_.CargarColumnas(trace_.cells);
+        if (!definition_.QLCAD.empty()) return;
+        message("No hay Colunas de Agrupaciones", "Revise", MessageIcon::Stop);
+        close(Response::Cancelled);
     }
 
     Response GenerarExcel() {
