@@ -9,6 +9,8 @@
 namespace convenios {
 namespace {
 
+constexpr std::size_t listedLength = 255;
+
 class TextExport : public ProcedureReport, private MovementGroups {
 public:
     TextExport()
@@ -27,15 +29,28 @@ private:
 
     static bool hasGroup(const CrgRecord& line) { return !isBlank(line.AGRCPT); }
 
+    bool prepare() override {
+        lines_ = readColumnLinesByKey();
+        return true;
+    }
+
+    /// In a typeface of fixed pitch, so that the listing's columns line up as the file's do.
     ReportLayout layout() override {
-        const int right = width() - 2750;
-        return {
+        const int right = width() - 2400;
+        return {.typeface = "Courier New",
             .pageHeader = pageHeader({"Distribucion de Horas ", "Exportacion Columnario", "Ref - Wqrb:ExpDisHrsMLC"},
-                {{}, {Text(0, "Convenio :").bold(), Text(750, GLO.CONVENIO), Text(right, periodLine)},
-                    {Text(0, "Agrupacion :").bold(), Text(750, GLO.AGRUP_CPT_D), Text(right, "Fechas :"),
-                        Text(right + 600, GLO.F_D), Text(right + 1350, GLO.F_H)}})
-                              .ruledBelow(),
-            .detail = Band{{Text(0, listedLine_)}}};
+                {{}, {Text(0, "Convenio :").bold(), Text(950, GLO.CONVENIO), Text(right, periodLine)},
+                    {Text(0, "Agrupacion :").bold(), Text(950, GLO.AGRUP_CPT_D), Text(right, "Fechas :"),
+                        Text(right + 733, GLO.F_D), Text(right + 1667, GLO.F_H)}}),
+            .columnTitles = Band{Line{}}.ruledBelow(),
+            .detail = Band{{Text(0, listedLine_).sized(fittingPoints())}}};
+    }
+
+    /// The size at which the longest line fits the page. A character is 0.6 of it wide.
+    double fittingPoints() const {
+        double characters = 1;
+        for (const CrgRecord& line : lines_) characters = std::max(characters, line.POSICION - 1.0 + line.LONGITUD);
+        return std::min(8.0, width() * 0.072 / 0.6 / std::min<double>(characters, listedLength));
     }
 
     void body() override { writeLine({std::string()}); }
@@ -47,26 +62,31 @@ private:
 
     void GenerarArchivo() {
         GLO.ARCHIVO_ASC = clip(GLO.ARH_EXP);
-        const std::vector<CrgRecord> lines = readColumnLinesByKey();
-        if (std::ranges::none_of(lines, hasGroup))
+        if (std::ranges::none_of(lines_, hasGroup))
             return message("Columnas del Informe no definidas", "Atencion", MessageIcon::Stop);
-        ColumnTable V_COL(lines.size());
-        V_COL.CargarColumnas(lines);
+        ColumnTable V_COL(lines_.size());
+        V_COL.CargarColumnas(lines_);
 
         Replacement next(toPath(GLO.ARCHIVO_ASC));
         file_.emplace(next.path());
-        if (GLO.DELETE == 0 && fileExists(GLO.ARCHIVO_ASC)) file_->write(readFile(toPath(GLO.ARCHIVO_ASC)));
+        if (GLO.DELETE == 0 && fileExists(GLO.ARCHIVO_ASC)) keepEarlierLines();
         Rows rows = queryOrStop(MLC, movementStatement());
         if (rows.failed()) return;
-        locateColumns(lines);
+        locateColumns();
         RecorrerExportacion(rows, ExpresionAgrupacion(), V_COL);
         file_->close();
         next.commit();
     }
 
-    void locateColumns(const std::vector<CrgRecord>& lines) {
+    void keepEarlierLines() {
+        const std::string earlier = readFile(toPath(GLO.ARCHIVO_ASC));
+        file_->write(earlier);
+        if (!earlier.empty() && !earlier.ends_with('\n')) file_->write("\n");
+    }
+
+    void locateColumns() {
         std::map<std::string, std::vector<VrhRecord>> layouts;
-        for (const CrgRecord& line : lines) {
+        for (const CrgRecord& line : lines_) {
             Column& column = columns_.emplace_back(Column{FixedColumn(line), std::nullopt, hasGroup(line),
                 sameText(line.CONSTANTE, "%B%") ? "" : clip(line.CONSTANTE)});
             if (isBlank(line.CAMPO)) continue;
@@ -96,9 +116,10 @@ private:
         report().printDetail();
     }
 
+    std::vector<CrgRecord> lines_;
     std::vector<Column> columns_;
     std::optional<TextFile> file_;
-    String<255> listedLine_;
+    String<listedLength> listedLine_;
 };
 
 const Export exported("Wqrb:ExpDisHrsMLC", Export::Report, Wqrb::ExpDisHrsMLC);

@@ -28,7 +28,7 @@ Paginator::Paginator(const ReportLayout& layout, const Geometry& geometry, const
       sink_(std::move(sink)) {
     page_.width = geometry.paperWidth;
     page_.height = geometry.paperHeight;
-    page_.typeface = lettering_ ? lettering_->typeface : "Arial";
+    page_.typeface = lettering_ ? lettering_->typeface : layout.typeface;
     page_.colour = lettering_ ? lettering_->colour : 0;
     page_.logo = appearance.logo;
     page_.logoPlace = placeLogo(appearance.logo, area_.left);

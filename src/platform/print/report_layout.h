@@ -91,6 +91,7 @@ struct Geometry {
 };
 
 struct ReportLayout {
+    std::string typeface = "Arial";
     double points = 8;
     /// At the top of each page, with the logo to its left, and just above the area.
     Band pageHeader = {}, columnTitles = {};
