@@ -35,12 +35,16 @@ private:
                 {"Distribucion de Horas ", "Completo Columnario", "Ref - Wqrb:RptCompClMLC", "NORVE  - Kelmar Ltda"},
                 selectionLines()),
             .columnTitles = titles(),
-            .breaks = {{MLC.CONVENIO, convenioHeader(), convenioTotal("Nro. Emp :")},
+            .breaks = {{MLC.CONVENIO, convenioHeader(),
+                           Band{Line{Text(52, "Nro. Emp :"), Text(750, employeeCount).current(),
+                                    Text(2021, "Total por Convenio :"), Text(3115, MLC.CONVENIO)} +
+                                sums()}
+                               .bold()
+                               .ruledAbove()},
                 breakValue(breakValueHeader(1656, 3135),
                     Band{Line{Text(219, "Total "), Text(750, GLO.RPMTO)} + sums()}.bold().high(200)),
                 {GLO.E_D, {},
-                    Band{Line{Text(73, GLO.E_D), Text(750, GLO.APENMB), Text(2021, MLC.OFICIO),
-                             Text(3115, OFI.DESCRIPCION, "@s30")} +
+                    Band{Line{Text(73, GLO.E_D), Text(750, GLO.APENMB), Text(2021, MLC.OFICIO), Text(3115, trade_)} +
                          sums()}
                         .high(150)}},
             .total = grandTotal()};
@@ -58,6 +62,7 @@ private:
         if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         nameRow();
         OFI.lookup(MLC.OFICIO);
+        trade_ = OFI.DESCRIPCION;
         TNM.lookup(EMP.TIPO_NOM);
         if (O_CNSHSL() != 0) HSL.clear();
         hourlySalary_ = TNM.FACTOR3 > 0 ? divideOrZero(HSL.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) : HSL.SALARIO;
@@ -70,7 +75,7 @@ private:
         QlcolRow* entry = QLCOL.find<QlcolRow::Key>(MLC.CONVENIO, GLO.RPMTO, MLC.EMPLEADO);
         if (!entry)
             entry = &QLCOL.add({MLC.CONVENIO, CNV.DESCRIPCION, GLO.RPMTO, GLO.CAMRPMTO, GLO.DESCPMTO, MLC.EMPLEADO,
-                clip(GLO.APENMB), MLC.OFICIO, OFI.DESCRIPCION, hourlySalary_});
+                clip(GLO.APENMB), MLC.OFICIO, trade_, hourlySalary_});
         for (std::size_t column = 0; column < mostColumns; ++column) entry->VLRAGR[column] += columns[column].VLRAGR;
     }
 
@@ -94,6 +99,8 @@ private:
     }
 
     Queue<QlcolRow> QLCOL;
+    /// The row's own. Describing a break by trade leaves the employee's present one in OFI.
+    String<30> trade_;
     Real hourlySalary_ = 0;
 };
 

@@ -34,13 +34,6 @@ Line ColumnarReport::sums() {
     return line;
 }
 
-Band ColumnarReport::convenioTotal(const char* countLabel) {
-    return Band{Line{Text(52, "Total por Convenio :"), Text(1344, MLC.CONVENIO)} + sums(),
-        {Text(52, countLabel), Text(1344, employeeCount).current()}}
-        .bold()
-        .ruledAbove();
-}
-
 Band ColumnarReport::grandTotal() {
     return Band{Line{Text(52, "Gran Total")} + sums()}.bold().spaced(80).ruledAbove();
 }

@@ -22,7 +22,6 @@ protected:
 
     Band titles();
     Line sums();
-    Band convenioTotal(const char* countLabel);
     Band grandTotal();
     /// Adds a line of the texts followed by every column's value, as whole numbers.
     void writeColumns(std::vector<FileField> before, std::vector<FileField> after = {});

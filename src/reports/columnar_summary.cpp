@@ -18,7 +18,11 @@ private:
         return {.pageHeader = pageHeader(
                     {"Distribucion de Horas ", "Resumido Columnario", "Ref - Wqrb:RptResuClMLC"}, selectionLines("")),
             .columnTitles = titles(),
-            .breaks = {{MLC.CONVENIO, convenioHeader(), convenioTotal("Nro. Empleados :")},
+            .breaks = {{MLC.CONVENIO, convenioHeader(),
+                           Band{Line{Text(52, "Total por Convenio :"), Text(1344, MLC.CONVENIO)} + sums(),
+                               {Text(52, "Nro. Empleados :"), Text(1344, employeeCount).current()}}
+                               .bold()
+                               .ruledAbove()},
                 {GLO.RPMTO, {}, Band{Line{Text(52, GLO.RPMTO), Text(1344, GLO.DESCPMTO)} + sums()}.high(170)}},
             .total = grandTotal()};
     }

@@ -77,7 +77,6 @@ private:
         EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
         TNM.lookup(EMPV.TIPO_NOM);
         salary_ = divideOrZero(EMPV.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(EMPV.FACTOR);
-        OFI.lookup(EMPV.OFICIO);
         printRow();
     }
 
@@ -97,7 +96,6 @@ private:
             GLO.APENMB = clip(GLO.EMPRESA);
             salary_ = 0;
             EMPV.clear();
-            OFI.clear();
             printRow();
         }
     }
@@ -106,6 +104,8 @@ private:
         lastBase_ = MLC.BASE;
         lastShare_ = MLC.POR_BASE;
         if (!takeAmounts()) return;
+        // Only now, since describing a break by trade leaves the employee's present one in OFI.
+        OFI.lookup(EMPV.OFICIO);
         billed_ = printsNet() ? amounts.NETO : Decimal<2>();
         report().printDetail();
         AgregarFilaExportacion();

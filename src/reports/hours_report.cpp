@@ -58,12 +58,14 @@ Band HoursReport::specialHeader(const char* reference, Date& start, Date& end) {
 }
 
 std::vector<Line> HoursReport::selectionLines(const char* rangeLabel, const char* datesLabel) {
-    const int right = width() - 2750;
+    // "Desde" and "Hasta" stand over the two periods of the period line, and the two dates under them.
+    const int right = width() - 2400;
     return {{},
-        {Text(0, "Convenio :").bold(), Text(750, MLC.CONVENIO), Text(1900, CNV.DESCRIPCION), Text(right, rangeLabel)},
+        {Text(0, "Convenio :").bold(), Text(750, MLC.CONVENIO), Text(1900, CNV.DESCRIPCION),
+            Title(right - 700, 2350, rangeLabel)},
         {Text(0, "Agrupacion :").bold(), Text(750, GLO.AGRUP_CPT_D), Text(right, periodLine)},
-        {Text(0, GLO.RPMTO), Text(1900, GLO.DESCPMTO), Text(right, datesLabel), Text(right + 1200, calendarStart),
-            Text(right + 1950, calendarEnd)}};
+        {Text(0, GLO.RPMTO), Text(1900, GLO.DESCPMTO), Title(right - 900, 1340, datesLabel),
+            Text(right + 505, calendarStart), Text(right + 1185, calendarEnd)}};
 }
 
 Band HoursReport::convenioHeader(const char* label) {
