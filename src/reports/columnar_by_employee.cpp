@@ -93,7 +93,8 @@ private:
             {"SALARIO", "@n10.2", QLCOL.SALA}};
         for (std::size_t column = 0; column < mostColumns; ++column) {
             const String<15> heading = columns[column].PRMCOL + (QLCOL.empty() ? "" : " " + columns[column].SGDCOL);
-            all.push_back({heading, "@n14", QLCOL.VLRAGR[column]});
+            // Only the first twenty are shown as whole numbers.
+            all.push_back({heading, column < 20 ? "@n14" : "@n14.2", QLCOL.VLRAGR[column]});
         }
         offerExport("Reporte columnario de Facturacion", std::move(all));
     }

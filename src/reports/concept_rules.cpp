@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "suite/support.h"
+#include "ui/messages.h"
 
 namespace convenios {
 namespace {
@@ -31,6 +32,15 @@ std::string columnarStatement() {
 
 std::string wholeMovementStatement() {
     return selecting("MLC.EMPLEADO = EMP.EMPLEADO");
+}
+
+Rows countOrStop(FileManager& table, const std::string& statement, const std::string& label) {
+    Rows rows = table.query(statement);
+    if (rows.failed()) {
+        ui::setClipboard(statement);
+        ui::stop(join({rows.status().errorText(), label, rows.status().driverMessage, statement}, " "));
+    }
+    return rows;
 }
 
 void nameRow() {

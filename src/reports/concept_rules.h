@@ -17,6 +17,9 @@ std::string columnarStatement();
 /// Those rows whatever their concept.
 std::string wholeMovementStatement();
 
+/// As `queryOrStop`, with the label after the error text.
+Rows countOrStop(FileManager& table, const std::string& statement, const std::string& label);
+
 /// Sets `GLO.CPT_D`, `GLO.E_D` and `GLO.APENMB` for the row in MLC, and loads its employee.
 void nameRow();
 

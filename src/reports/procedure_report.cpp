@@ -72,7 +72,7 @@ bool ProcedureReport::produce() {
     OpenReport();
     progress.display();
     if (hasLogoVariable()) body();
-    if (!beforePreview()) return false;
+    beforePreview();
     report_->finish();
     for (int page = 0; page < std::ssize(pages_); ++page)
         CONTEOPAGINAS(pages_[page], static_cast<int>(pages_.size()), page + 1);

@@ -63,8 +63,8 @@ protected:
     /// Selects and prints every row, reading each master row only once. It runs if the system variable "Rpt:Logo"
     /// exists.
     virtual void body() = 0;
-    /// Runs whether or not the body did, and may still print. False ends the report without output.
-    virtual bool beforePreview() { return true; }
+    /// Runs whether or not the body did, and may still print.
+    virtual void beforePreview() {}
 
     /// A page header of this heading and then these lines.
     Band pageHeader(const Heading& heading, std::vector<Line> more = {}) const;

@@ -6,7 +6,6 @@
 #include "reports/concept_rules.h"
 #include "shell/statements.h"
 #include "suite/support.h"
-#include "ui/messages.h"
 
 namespace convenios {
 namespace {
@@ -32,12 +31,7 @@ std::string fromMovement() {
 }
 
 Rows queryCount(const std::string& statement) {
-    Rows rows = WQBS.query(statement);
-    if (rows.failed()) {
-        ui::setClipboard(statement);
-        ui::stop(rows.status().errorText() + " CNT EMPLEADOS " + rows.status().driverMessage + " " + statement);
-    }
-    return rows;
+    return countOrStop(WQBS, statement, "CNT EMPLEADOS");
 }
 
 std::optional<Real> countOf(const std::string& statement) {

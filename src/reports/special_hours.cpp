@@ -16,12 +16,8 @@ private:
         const std::string statement =
             "SELECT COUNT(DISTINCT(MLC.EMPLEADO)) FROM MLC,EMP WHERE MLC.EMPLEADO = EMP.EMPLEADO AND " +
             clip(GLO.FILTRADO);
-        Rows count = WDUM.query(statement);
-        if (count.failed()) {
-            setClipboard(statement);
-            stop(count.status().errorText() + " COUNT MLC " + count.status().driverMessage + " " + clip(statement));
-        }
-        while (count.next()) selectedEmployees_ = static_cast<Long>(toNumber(WDUM.C1));
+        for (Rows count = countOrStop(WDUM, statement, "COUNT MLC"); count.next();)
+            selectedEmployees_ = static_cast<Long>(toNumber(WDUM.C1));
         usesTradeSalaries_ =
             sameText(left(LEERVSV("Zqrb:BusSalOSA", "Buscar salarios del OSA", "Alfanumerica"), 2), "O");
         overtimeFactor_ = toNumber(LEERVSV("Zqrb:FactHExtra", "Factor de la hora extra", "Alfanumerica")) / 100;

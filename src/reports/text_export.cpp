@@ -55,10 +55,7 @@ private:
 
     void body() override { writeLine({std::string()}); }
 
-    bool beforePreview() override {
-        GenerarArchivo();
-        return true;
-    }
+    void beforePreview() override { GenerarArchivo(); }
 
     void GenerarArchivo() {
         GLO.ARCHIVO_ASC = clip(GLO.ARH_EXP);

@@ -27,8 +27,8 @@ public:
         : table_(table), ARCHIVO(toPath(fileName).string() + std::string(format_->extension)) {
         std::vector<std::string> names;
         for (const Format& format : formats) names.emplace_back(format.name);
-        open(Window(caption, Row("Formato :", Drop(FORMATO, join(names, "|")).named("?FORMATO")),
-            Row("Archivo :", Entry(ARCHIVO).named("?ARCHIVO")), Buttons(DefaultButton("?OK"), CancelButton())));
+        open(Window(caption, Row("&Formato :", Drop(FORMATO, join(names, "|")).named("?FORMATO")),
+            Row("A&rchivo :", Entry(ARCHIVO).named("?ARCHIVO")), Buttons(DefaultButton("?OK"), CancelButton())));
         on("?FORMATO", [this] { changeFormat(); });
         on("?OK", [this] { accept(); });
     }
