@@ -48,6 +48,8 @@ private:
             message(statement + " " + clip(rows.status().driverMessage));
         }
         while (rows.next()) {
+            // A blank code would ask the policy for everybody.
+            if (PRO.IDTERCERO.empty()) continue;
             ThirdParty& party = QEMP.add({});
             party.CODIGO = PRO.IDTERCERO;
             party.NOMBRE = PRO.RAZONSOCIAL;
