@@ -68,7 +68,7 @@ private:
     }
 
     Handler marking(Handler change) {
-        return [this, change] {
+        return [this, change = std::move(change)] {
             reload("?Browse:1");
             change();
         };

@@ -21,7 +21,7 @@ std::string buscardsc(std::string_view rule) {
     }
     const auto argument = [&](int index) { return upper(trim(left(arguments.ARGUMENTO[index], 40))); };
     const String<12> table = argument(2), secondTable = argument(3);
-    const std::string found = O_RELACIONBSC(table.empty() ? "EMP" : table.c_str(), argument(0), argument(1));
+    std::string found = O_RELACIONBSC(table.empty() ? "EMP" : table.c_str(), argument(0), argument(1));
     if (secondTable.empty() || mentions(found, notFoundInDatabase)) return found;
     return O_RELACIONBSC(secondTable, argument(1), upper(left(found, 40)));
 }

@@ -37,7 +37,7 @@ std::string base64(std::string_view bytes) {
 /// As it is when it is short and simple; otherwise as encoded words, each of whole characters and on its own line.
 std::string subjectField(std::string_view subject) {
     constexpr std::size_t longestPlain = 68, charactersInWord = 9;
-    const std::string clean = trim(printable(subject));
+    std::string clean = trim(printable(subject));
     if (clean.size() <= longestPlain && madeOf(clean, " .,:;-_()/")) return clean;
     std::vector<std::string> words;
     for (std::string_view rest = clean; !rest.empty(); rest.remove_prefix(left(rest, charactersInWord).size()))
@@ -82,7 +82,7 @@ void addPart(std::string& message, const std::string& headers, std::string_view 
 }  // namespace
 
 std::string checkedAddress(std::string_view address) {
-    const std::string plain = trim(address);
+    std::string plain = trim(address);
     const std::vector<std::string> halves = split(plain, '@');
     if (halves.size() != 2 || !madeOf(halves[0], ".!#$%&'*+-/=?^_`{|}~") || !madeOf(halves[1], ".-"))
         throw MailError("La dirección de correo \"" + printable(plain) + "\" no es válida.");

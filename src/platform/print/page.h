@@ -1,6 +1,7 @@
 // What a printed page holds. Every length is in thousandths of an inch.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-constexpr int fromPoints(double points) {
-    return static_cast<int>(points * 1000 / 72 + 0.5);
+inline int fromPoints(double points) {
+    return static_cast<int>(std::lround(points * 1000 / 72));
 }
 
 /// Blue, green and red bytes, bottom row first, each row padded to a multiple of four bytes.

@@ -11,8 +11,8 @@ namespace {
 using Value = Expression::Value;
 using Node = std::function<Value()>;
 
-std::string textOf(Value value) {
-    if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+std::string textOf(const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return plainNumber(std::get<double>(value));
 }
 
@@ -36,7 +36,7 @@ std::partial_ordering compare(const Value& a, const Value& b) {
 struct Operator {
     std::string_view symbol;
     int precedence;
-    Value (*apply)(Value, Value);
+    Value (*apply)(const Value&, const Value&);
 };
 
 constexpr int comparison = 3;
@@ -44,19 +44,19 @@ constexpr int tightest = 7;
 
 // A symbol stands before those that it begins with.
 constexpr Operator operators[] = {
-    {"OR", 1, [](Value a, Value b) -> Value { return double(truthOf(a) || truthOf(b)); }},
-    {"AND", 2, [](Value a, Value b) -> Value { return double(truthOf(a) && truthOf(b)); }},
-    {"<>", comparison, [](Value a, Value b) -> Value { return double(std::is_neq(compare(a, b))); }},
-    {"<=", comparison, [](Value a, Value b) -> Value { return double(std::is_lteq(compare(a, b))); }},
-    {">=", comparison, [](Value a, Value b) -> Value { return double(std::is_gteq(compare(a, b))); }},
-    {"<", comparison, [](Value a, Value b) -> Value { return double(std::is_lt(compare(a, b))); }},
-    {">", comparison, [](Value a, Value b) -> Value { return double(std::is_gt(compare(a, b))); }},
-    {"=", comparison, [](Value a, Value b) -> Value { return double(std::is_eq(compare(a, b))); }},
-    {"&", 4, [](Value a, Value b) -> Value { return textOf(std::move(a)) + textOf(std::move(b)); }},
-    {"+", 5, [](Value a, Value b) -> Value { return numberOf(a) + numberOf(b); }},
-    {"-", 5, [](Value a, Value b) -> Value { return numberOf(a) - numberOf(b); }},
-    {"*", 6, [](Value a, Value b) -> Value { return numberOf(a) * numberOf(b); }},
-    {"/", 6, [](Value a, Value b) -> Value { return divideOrZero(numberOf(a), numberOf(b)); }},
+    {"OR", 1, [](const Value& a, const Value& b) -> Value { return double(truthOf(a) || truthOf(b)); }},
+    {"AND", 2, [](const Value& a, const Value& b) -> Value { return double(truthOf(a) && truthOf(b)); }},
+    {"<>", comparison, [](const Value& a, const Value& b) -> Value { return double(std::is_neq(compare(a, b))); }},
+    {"<=", comparison, [](const Value& a, const Value& b) -> Value { return double(std::is_lteq(compare(a, b))); }},
+    {">=", comparison, [](const Value& a, const Value& b) -> Value { return double(std::is_gteq(compare(a, b))); }},
+    {"<", comparison, [](const Value& a, const Value& b) -> Value { return double(std::is_lt(compare(a, b))); }},
+    {">", comparison, [](const Value& a, const Value& b) -> Value { return double(std::is_gt(compare(a, b))); }},
+    {"=", comparison, [](const Value& a, const Value& b) -> Value { return double(std::is_eq(compare(a, b))); }},
+    {"&", 4, [](const Value& a, const Value& b) -> Value { return textOf(a) + textOf(b); }},
+    {"+", 5, [](const Value& a, const Value& b) -> Value { return numberOf(a) + numberOf(b); }},
+    {"-", 5, [](const Value& a, const Value& b) -> Value { return numberOf(a) - numberOf(b); }},
+    {"*", 6, [](const Value& a, const Value& b) -> Value { return numberOf(a) * numberOf(b); }},
+    {"/", 6, [](const Value& a, const Value& b) -> Value { return divideOrZero(numberOf(a), numberOf(b)); }},
 };
 
 bool isNameCharacter(char c) {
@@ -90,10 +90,10 @@ private:
         if (++operands_ > maximumOperands) return nullptr;
         if (take("(")) return enclosed();
         if (take("'")) return literal();
-        if (take("-")) return mapped(binary(tightest), [](Value v) -> Value { return -numberOf(v); });
-        if (take("NOT")) return mapped(binary(comparison), [](Value v) -> Value { return double(!truthOf(v)); });
-        if (take("UPPER")) return call([](Value v) -> Value { return upper(textOf(std::move(v))); });
-        if (take("CLIP")) return call([](Value v) -> Value { return clip(textOf(std::move(v))); });
+        if (take("-")) return mapped(binary(tightest), [](const Value& v) -> Value { return -numberOf(v); });
+        if (take("NOT")) return mapped(binary(comparison), [](const Value& v) -> Value { return double(!truthOf(v)); });
+        if (take("UPPER")) return call([](const Value& v) -> Value { return upper(textOf(v)); });
+        if (take("CLIP")) return call([](const Value& v) -> Value { return clip(textOf(v)); });
 
         const std::string_view word = nextWord();
         rest_.remove_prefix(word.size());
@@ -109,9 +109,9 @@ private:
         return take(")") ? node : nullptr;
     }
 
-    Node call(Value (*function)(Value)) { return take("(") ? mapped(enclosed(), function) : nullptr; }
+    Node call(Value (*function)(const Value&)) { return take("(") ? mapped(enclosed(), function) : nullptr; }
 
-    static Node mapped(Node node, Value (*function)(Value)) {
+    static Node mapped(Node node, Value (*function)(const Value&)) {
         if (!node) return nullptr;
         return [function, argument = std::move(node)] { return function(argument()); };
     }

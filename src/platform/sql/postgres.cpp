@@ -146,6 +146,7 @@ private:
         std::vector<CellRow> rows;
         run(statement, {}, &rows).orThrow();
         std::vector<std::string> texts;
+        texts.reserve(rows.size());
         for (const auto& row : rows) texts.push_back(textOf(row[0]));
         return texts;
     }

@@ -138,6 +138,7 @@ public:
         std::vector<CellRow> rows;
         run("SELECT name FROM sqlite_master WHERE type = 'table'", {}, &rows).orThrow();
         std::vector<std::string> names;
+        names.reserve(rows.size());
         for (const auto& row : rows) names.push_back(upper(sql::textOf(row[0])));
         return names;
     }

@@ -7,6 +7,7 @@ namespace {
 std::string equalities(
     const std::vector<std::string_view>& columns, std::string_view separator, std::size_t before = 0) {
     std::vector<std::string> terms;
+    terms.reserve(columns.size());
     for (const std::string_view column : columns)
         terms.push_back(std::string(column) + " = $" + std::to_string(++before));
     return join(terms, separator);
@@ -39,7 +40,7 @@ void storeText(const Variable& field, std::string_view text) {
         field.setText(clipView(text));
 }
 
-Status requireRow(Status status) {
+Status requireRow(const Status& status) {
     return !status.failed() && status.changes == 0 ? Status{Status::NotFound} : status;
 }
 
