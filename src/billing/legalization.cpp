@@ -65,9 +65,9 @@ ReportLayout Legalization::layout() {
 Band Legalization::convenioHeading() {
     if (form_.plain)
         return {{Text(0, DSC_CONVENIO).bold().sized(8), Number(width() - 1300, 1300, QLCNV.VALOR, "@n-21.2").bold()},
-            {Text(0, DSC_AREA)}, billedPeriod(0)};
+            {Text(0, DSC_AREA)}, billedPeriod(0, form_.points)};
     return {{Text(0, DSC_CONVENIO).centred(width()).bold().sized(8)}, {Text(0, DSC_AREA).centred(width())},
-        billedPeriod(width() / 2 - 1200)};
+        billedPeriod(width() / 2 - static_cast<int>(150 * form_.points), form_.points)};
 }
 
 std::vector<Line> Legalization::signature() const {

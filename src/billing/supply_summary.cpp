@@ -25,16 +25,19 @@ void SupplySummary::body() {
 
 void SupplySummary::ImprimirSuministros() {
     const Bands band = bands();
+    const Band breakHeading = Band{{Text(0, QREF.DSC_RMPTO).wrapped()}}.bold().spaced(140).ruledBelow();
     const bool complete = !sameText(GLO.TIPO_INFOR, "Resumido");
     for (std::size_t done = 0; QLMLC.get(done++);) {
         takeRow();
-        ImprimirRompimiento();
+        ImprimirRompimiento(breakHeading);
         ImprimirConvenio(band.convenio);
-        ImprimirConcepto(complete ? band.conceptHeading : band.conceptSummary, complete);
+        ImprimirConcepto(complete ? band.conceptHeading : band.conceptSummary);
         BuscarTercero();
         showProgress(RAZONSOCIAL, static_cast<Long>(done * 100 / QLMLC.size()));
         T_GENERAL += QLMLC.VALOR;
-        if (complete) report().print(band.movement);
+        if (complete) due_.push_back(&band.movement);
+        report().printTogether(due_);
+        due_.clear();
     }
     if (!QLMLC.empty()) printEnd(band);
 }
@@ -46,11 +49,11 @@ void SupplySummary::printEnd(const Bands& band) {
     report().print(end);
 }
 
-void SupplySummary::ImprimirRompimiento() {
+void SupplySummary::ImprimirRompimiento(const Band& heading) {
     QrefRow* const entry = QREF.find<ByBreakValue>(QLMLC.RMPTO);
     if (!entry || entry->RMPTO.empty() || std::exchange(entry->ESTADO, 1) == 1) return;
     QREF.buffer() = *entry;
-    report().print(Band{{Text(0, QREF.DSC_RMPTO).wrapped()}}.bold().spaced(140).ruledBelow(), true);
+    due_.push_back(&heading);
 }
 
 void SupplySummary::ImprimirConvenio(const Band& heading) {
@@ -62,14 +65,14 @@ void SupplySummary::ImprimirConvenio(const Band& heading) {
     F_D = calendar ? calendar->F_INI : Date();
     F_H = calendar ? calendar->F_FIN : Date();
     CargarClasificadores();
-    report().print(heading, true);
+    due_.push_back(&heading);
 }
 
-void SupplySummary::ImprimirConcepto(const Band& line, bool leads) {
+void SupplySummary::ImprimirConcepto(const Band& line) {
     QlcptvRow* const entry = conceptOf(QLMLC);
     if (!entry || std::exchange(entry->ESTADO, 1) == 1) return;
     QLCPTV.buffer() = *entry;
-    report().print(line, leads);
+    due_.push_back(&line);
 }
 
 void SupplySummary::BuscarTercero() {
@@ -85,9 +88,10 @@ const CcovRecord& SupplySummary::BuscarClasificador(std::string_view index) {
     return found ? *found : none;
 }
 
-Line SupplySummary::billedPeriod(int x) {
-    return {Text(x, "Periodo Facturado :"), Text(x + 1100, F_D, "@d6."), Text(x + 1750, "Al "),
-        Text(x + 1950, F_H, "@d6.")};
+Line SupplySummary::billedPeriod(int x, double points) {
+    const auto at = [=](int share) { return x + static_cast<int>(share * points); };
+    return {
+        Text(x, "Periodo Facturado :"), Text(at(130), F_D, "@d6."), Text(at(210), "Al "), Text(at(236), F_H, "@d6.")};
 }
 
 }  // namespace convenios

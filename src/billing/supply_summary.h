@@ -28,7 +28,8 @@ protected:
 
     /// The classifier of that index of the row's convenio; a blank one when it has none.
     static const CcovRecord& BuscarClasificador(std::string_view index);
-    Line billedPeriod(int x);
+    /// Some 300 wide for each point of the report's type size.
+    Line billedPeriod(int x, double points = 8);
 
     Trace trace{false};
     CString<201> RAZONSOCIAL;
@@ -40,14 +41,16 @@ private:
     bool prepare() override;
     void body() override;
     void ImprimirSuministros();
-    void ImprimirRompimiento();
+    void ImprimirRompimiento(const Band& heading);
     void ImprimirConvenio(const Band& heading);
-    void ImprimirConcepto(const Band& line, bool leads);
+    void ImprimirConcepto(const Band& line);
     void BuscarTercero();
     void printEnd(const Bands& band);
 
     std::string debugVariable_;
     Date F_D, F_H;
+    /// The bands of the row in hand, which go on one page.
+    std::vector<const Band*> due_;
 };
 
 }  // namespace convenios

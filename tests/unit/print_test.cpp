@@ -49,15 +49,19 @@ TEST_F(SmallPages, AFooterAndThePageThatItBeginsShowTheGroupThatEnded) {
         finish(), ElementsAre("A Pagina 1/De A/1/2/3", "A Pagina 2/A 6/De B/4/B 4", "C Pagina 3/De C/5/C 5/15"));
 }
 
-TEST_F(SmallPages, AHeadingIsNotLeftAloneAndAWrappedTextRunsOn) {
+TEST_F(SmallPages, HeadingsStayWithTheirRowAndOnlyARowTallerThanAPageIsSplit) {
     open({});
-    const Band line{{Text(0, "fila")}}, heading{{Text(0, "título")}};
-    report->print(line);
-    report->print(line);
-    report->print(heading, true);
-    group = "uno dos tres\nOOOOOOOO";
-    report->print({{Text(0, group).wide(450).wrapped()}});
-    EXPECT_THAT(finish(), ElementsAre("fila/fila", "título/uno dos/tres/OOOOO", "OOO"));
+    const Band heading{{Text(0, "título")}}, row{{Text(0, group).wide(450).wrapped()}};
+    group = "fila";
+    report->print(row);
+    group = "uno dos tres";
+    report->printTogether({&heading, &heading, &row});
+    report->print(heading);
+    // Six letters fit a line when set smaller; eight do not.
+    group = "uno dos tres\nOOOOOO OOOOOOOO";
+    report->print(row);
+    EXPECT_THAT(
+        finish(), ElementsAre("fila", "título/título/uno dos/tres", "título", "uno dos/tres/OOOOOO/OOOOO", "OOO"));
 }
 
 TEST_F(SmallPages, AnAmountTooWideForItsColumnIsSetSmallerAndWhole) {

@@ -8,8 +8,6 @@ namespace convenios::print {
 namespace {
 
 constexpr int topMargin = 280, itemGap = 45, ruleRoom = 30;
-/// How small, in percent, a text is set before it is cut.
-constexpr int smallestText = 75;
 
 Rectangle placeLogo(const Bitmap& logo, int left) {
     if (logo.pixels.empty()) return {};
@@ -38,6 +36,10 @@ Font Paginator::fontOf(const Item& item) const {
     return lettering_ ? lettering_->font : Font{fromPoints(item.points > 0 ? item.points : layout_.points), item.heavy};
 }
 
+int Paginator::widthOf(const Line& line, Line::const_iterator item) const {
+    return item->width > 0 ? item->width : (item + 1 == line.end() ? area_.width : item[1].x - itemGap) - item->x;
+}
+
 int Paginator::lineHeight(const Line& line) const {
     int tallest = fontOf({}).height;
     for (const Item& item : line)
@@ -57,13 +59,25 @@ int Paginator::heightOf(const Band& band) const {
            (band.ruleAbove + band.ruleBelow) * 2 * ruleRoom;
 }
 
+int Paginator::heightOf(const Band& band, const TextOf& textOf) const {
+    int height = heightOf(band);
+    for (const Line& line : band.lines) {
+        std::size_t lines = 1;
+        for (auto item = line.begin(); item != line.end(); ++item)
+            if (item->wraps)
+                lines = std::max(lines, wrapText(textOf(*item), fontOf(*item), widthOf(line, item)).size());
+        if (lines > 1) height += static_cast<int>(lines - 1) * lineHeight(line);
+    }
+    return height;
+}
+
 void Paginator::keepTogether(int height) {
     if (y_ > bodyTop_ && y_ + height > bottom()) endPage();
 }
 
 void Paginator::place(const Band& band, const TextOf& textOf) {
     if (band.lines.empty()) return;
-    keepTogether(heightOf(band));
+    keepTogether(heightOf(band, textOf));
     if (y_ == 0) beginPage();
     draw(band, textOf, true);
 }
@@ -101,8 +115,7 @@ void Paginator::drawLine(const Line& line, const TextOf& textOf, bool flowing) {
     std::vector<std::tuple<const Item*, int, std::vector<std::string>>> wrapping;
     std::size_t lines = 1;
     for (auto item = line.begin(); item != line.end(); ++item) {
-        const int width =
-            item->width > 0 ? item->width : (item + 1 == line.end() ? area_.width : item[1].x - itemGap) - item->x;
+        const int width = widthOf(line, item);
         std::string text =
             item->kind == Item::Kind::PageNumber ? "Pagina " + std::to_string(pageNumber_) : textOf(*item);
         if (item->wraps)

@@ -19,8 +19,11 @@ public:
 
     /// The height of a band none of whose texts wraps.
     int heightOf(const Band& band) const;
+    /// With the further lines that these texts wrap into.
+    int heightOf(const Band& band, const TextOf& textOf) const;
     /// Ends the page unless that much of it is left.
     void keepTogether(int height);
+    /// Only a band that is taller than a page is split.
     void place(const Band& band, const TextOf& textOf);
     /// The next band begins a page.
     void endPage();
@@ -34,6 +37,7 @@ private:
     void drawText(const Item& item, int width, int baseline, std::string text);
     void drawRule();
     Font fontOf(const Item& item) const;
+    int widthOf(const Line& line, Line::const_iterator item) const;
     int lineHeight(const Line& line) const;
     int linesHeight(const Band& band) const;
     int bottom() const { return area_.top + area_.height; }

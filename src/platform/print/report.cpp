@@ -78,10 +78,19 @@ void Report::openGroups() {
     }
 }
 
-void Report::print(const Band& band, bool leads) {
+void Report::print(const Band& band) {
     hold();
-    if (leads) paginator_.keepTogether(paginator_.heightOf(band) + 2 * paginator_.heightOf({Line{}}));
     place(band, false, 0);
+}
+
+void Report::printTogether(const std::vector<const Band*>& bands) {
+    if (bands.size() > 1) {
+        int height = 0;
+        for (const Band* band : bands)
+            height += paginator_.heightOf(*band, [this](const Item& item) { return textOf(item, false, 0); });
+        paginator_.keepTogether(height);
+    }
+    for (const Band* band : bands) print(*band);
 }
 
 void Report::endGroup(const Variable& key) {

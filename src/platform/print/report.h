@@ -14,8 +14,10 @@ public:
 
     /// The detail band for the row that the variables hold, after the footers and headers of the keys that changed.
     void printDetail();
-    /// A band outside the breaks, such as a heading; one that `leads` is not left alone at the foot of a page.
-    void print(const Band& band, bool leads = false);
+    /// A band outside the breaks.
+    void print(const Band& band);
+    /// Such bands on one page, so that no heading is left at the foot without its first row.
+    void printTogether(const std::vector<const Band*>& bands);
     /// Ends the groups from the break on that key inwards, without waiting for the next row.
     void endGroup(const Variable& key);
     /// The last footers, the total and the last page.

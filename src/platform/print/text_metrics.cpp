@@ -19,6 +19,17 @@ constexpr short bold[] = {278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389,
 /// Between an accented small letter and an accented capital.
 constexpr int otherCharacter = 667;
 
+/// In bytes, of a text that is too wide for one line.
+std::size_t firstLineSize(std::string_view text, const Font& font, int width) {
+    const std::string_view word = text.substr(0, text.find(' ', 1));
+    const int wordWidth = textWidth(word, font);
+    if (wordWidth > width && wordWidth * smallestText / 100 < width) return word.size();
+    std::size_t fitting = 1;
+    while (textWidth(left(text, fitting + 1), font) <= width) ++fitting;
+    const std::size_t size = left(text, fitting).size(), blank = text.rfind(' ', size);
+    return blank == std::string_view::npos || blank == 0 ? size : blank;
+}
+
 }  // namespace
 
 int textWidth(std::string_view text, const Font& font) {
@@ -33,15 +44,12 @@ std::vector<std::string> wrapText(std::string_view text, const Font& font, int w
     std::vector<std::string> lines;
     for (const std::string& paragraph : split(replaceAll(text, "\r", ""), '\n')) {
         std::string_view rest = clipView(paragraph);
-        while (textWidth(rest, font) > width && length(rest) > 1) {
-            std::size_t fitting = 1;
-            while (textWidth(left(rest, fitting + 1), font) <= width) ++fitting;
-            const std::size_t size = left(rest, fitting).size(), blank = rest.rfind(' ', size);
-            const std::size_t end = blank == std::string_view::npos || blank == 0 ? size : blank;
+        do {
+            const bool fits = textWidth(rest, font) <= width;
+            const std::size_t end = fits ? rest.size() : firstLineSize(rest, font, width);
             lines.push_back(clip(rest.substr(0, end)));
             rest.remove_prefix(std::min(rest.find_first_not_of(' ', end), rest.size()));
-        }
-        lines.emplace_back(rest);
+        } while (!rest.empty());
     }
     return lines;
 }

@@ -7,9 +7,12 @@
 
 namespace convenios::print {
 
+/// How small, in percent, a text is set before it is cut.
+constexpr int smallestText = 75;
+
 int textWidth(std::string_view text, const Font& font);
 
-/// Breaks at blanks and line ends, and inside a word that is wider than a whole line.
+/// Breaks at blanks and line ends, and inside a word that is wider than a whole line even when set smaller.
 std::vector<std::string> wrapText(std::string_view text, const Font& font, int width);
 
 }  // namespace convenios::print
