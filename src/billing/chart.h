@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "billing/trace.h"
 #include "data/module_queues.h"
+#include "shell/trace.h"
 
 namespace convenios {
 

@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "billing/trace.h"
 #include "data/tables.h"
 #include "runtime/queue.h"
+#include "shell/trace.h"
 
 namespace convenios {
 

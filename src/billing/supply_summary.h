@@ -2,8 +2,8 @@
 #pragma once
 
 #include "billing/result_queues.h"
-#include "billing/trace.h"
 #include "reports/procedure_report.h"
+#include "shell/trace.h"
 
 namespace convenios {
 

@@ -1,15 +1,13 @@
 // The error and trace lines of one convenio's generation.
 #pragma once
 
-#include "data/run_log_file.h"
-#include "runtime/number.h"
-#include "runtime/text.h"
+#include "shell/trace.h"
 
 namespace convenios {
 
 class GenerationLog {
 public:
-    explicit GenerationLog(bool traces) : traces_(traces) {}
+    explicit GenerationLog(bool traces) : trace(traces) {}
 
     void RegistrarError(const CString<256>& line) {
         failed_ = true;
@@ -17,17 +15,10 @@ public:
     }
     bool failed() const { return failed_; }
 
-    /// The line's texts and amounts are joined only when it is written.
-    template <class... Pieces>
-    void trace(const Pieces&... pieces) const {
-        if (traces_) RRU.add((textOf(pieces) + ...));
-    }
+    const Trace trace;
 
 private:
-    static std::string textOf(std::string_view text) { return std::string(text); }
-    static std::string textOf(double amount) { return plainNumber(amount); }
-
-    bool traces_, failed_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace convenios
