@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "print/device.h"
 #include "runtime/files.h"
 #include "ui/frontend.h"
 
@@ -45,6 +46,16 @@ struct RecordingFrontend : ui::Frontend {
     std::optional<ui::Event> whileBusy;
     /// The titles of the windows that waited, the messages and the opened files.
     std::vector<std::string> seen;
+};
+
+struct NoPrinter : print::Device {
+    NoPrinter() { print::setDevice(this); }
+    ~NoPrinter() override { print::setDevice(nullptr); }
+
+    print::Bitmap loadImage(const std::filesystem::path&, int, int) override { return {}; }
+    void writePdf(const print::PageFiles&, const std::filesystem::path&, const std::string&) override {}
+    std::vector<std::string> printers() override { return {}; }
+    void print(const print::PageFiles&, const std::string&, int, const std::string&) override {}
 };
 
 }  // namespace convenios::test

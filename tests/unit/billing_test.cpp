@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <thread>
 
 #include "data/globals.h"
 #include "data/module_queues.h"
 #include "data/run_log_file.h"
 #include "shell/exports.h"
 #include "support/database.h"
+#include "support/recording_frontend.h"
+#include "ui/window_manager.h"
 
 namespace convenios {
 namespace {
@@ -123,6 +126,28 @@ TEST_P(Billing, TheTraceChangesNoValue) {
         for (const char* column : {"bruto", "iva", "fuente", "consumo", "comun", "ica", "proh"})
             EXPECT_THAT(indexed, testing::HasSubstr(column));
     }
+}
+
+/// Cancels once the first accounting line has been loaded, while its statement has more to give.
+struct ImpatientUser : test::RecordingFrontend {
+    std::optional<ui::Event> poll(int) override {
+        // A busy window looks for events only twenty times a second.
+        std::this_thread::sleep_for(std::chrono::milliseconds(55));
+        return QLMCH.empty() ? std::nullopt : std::optional(ui::Event{ui::Event::Kind::Close});
+    }
+};
+
+TEST_P(Billing, ACancelledBuildPrintsNothingAndSpoilsNoLaterOne) {
+    const std::string undisturbed = decomposed(ZQRB::CREARQ, 0);
+    freeBillingQueues();
+    test::NoPrinter printer;
+    ImpatientUser user;
+    Zqrb::RptCompSumMLCMan();
+    EXPECT_EQ(GlobalResponse, Response::Cancelled);
+    EXPECT_EQ(QLMCH.size(), 1U);
+    EXPECT_THAT(user.seen, testing::ElementsAre("Destino del informe"));
+    EXPECT_FALSE(sql::transactionOpen());
+    EXPECT_EQ(decomposed(ZQRB::CREARQ, 0), undisturbed);
 }
 
 }  // namespace

@@ -12,16 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct NoPrinter : Device {
-    NoPrinter() { setDevice(this); }
-    ~NoPrinter() override { setDevice(nullptr); }
-
-    Bitmap loadImage(const std::filesystem::path&, int, int) override { return {}; }
-    void writePdf(const PageFiles&, const std::filesystem::path&, const std::string&) override {}
-    std::vector<std::string> printers() override { return {}; }
-    void print(const PageFiles&, const std::string&, int, const std::string&) override {}
-};
-
 /// Prints until it is cancelled, which the user does after its first row.
 class EndlessReport : public ProcedureReport {
 public:
@@ -50,7 +40,7 @@ RUN_ON_BOTH_ENGINES(ReportPattern);
 TEST_P(ReportPattern, CancelStopsARunningReportWithoutOutput) {
     const TemporaryFolder folder;
     std::filesystem::current_path(folder.path());
-    NoPrinter printer;
+    test::NoPrinter printer;
     test::RecordingFrontend user;
     EndlessReport(user).run();
     EXPECT_EQ(GlobalResponse, Response::Cancelled);
@@ -87,7 +77,7 @@ TEST_P(Exports, CancellingWhileTheTextIsWrittenLeavesTheEarlierFile) {
             return files() > 1 ? std::optional(ui::Event{ui::Event::Kind::Close}) : std::nullopt;
         }
     } user;
-    NoPrinter printer;
+    test::NoPrinter printer;
     writeFile(GLO.ARH_EXP = "plano.txt", "antes\n");
     GLO.DELETE = 1;
     Wqrb::ExpDisHrsMLC();
