@@ -26,7 +26,8 @@ Control generalTab(Variable holderName) {
 Control structureColumn(std::span<const StructureField> fields) {
     Control column = Stack();
     for (const StructureField& field : fields)
-        column.children.push_back(Row(field.prompt, Entry(field.code(), field.picture), LookupButton(field.button)));
+        column.children.push_back(
+            Row(field.prompt, Entry(field.code(), field.picture).wide(20), LookupButton(field.button)));
     return column;
 }
 

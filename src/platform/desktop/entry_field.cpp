@@ -60,7 +60,9 @@ EntryField::EntryField(const ui::Control& control, std::function<void(const std:
     }
     // An amount's entry takes any amount, so it is never made narrow.
     const Picture shown = control.variable.type().isAmount() ? Picture("@n20") : control.picture;
-    widget_->setFixedWidth(widthOf(shown, widget_->fontMetrics()) + (spin ? 40 : 16));
+    const QFontMetrics metrics = widget_->fontMetrics();
+    const int room = control.scale > 0 ? control.scale * metrics.horizontalAdvance('0') : widthOf(shown, metrics);
+    widget_->setFixedWidth(room + (spin ? 40 : 16));
     if (control.picture.kind() == Picture::Kind::Number) line_->setAlignment(Qt::AlignRight);
     if (control.picture.kind() == Picture::Kind::Date) line_->setPlaceholderText("dd.mm.aaaa");
     if (control.picture.kind() == Picture::Kind::Text && control.picture.width() > 0)

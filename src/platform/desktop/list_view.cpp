@@ -64,9 +64,9 @@ private:
 
 namespace {
 
-constexpr int widestList = 1200, widestTextColumn = 330, cellMargins = 20, markWidth = 22, rowsShown = 11;
+constexpr int widestList = 1200, widestTextColumn = 330, cellMargins = 20, markWidth = 6, rowsShown = 11;
 
-/// Keeps a number apart from the text that follows it.
+/// Keeps a number apart from the text that follows it. A mark shows as its box alone.
 class PaddedCells : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -74,7 +74,8 @@ public:
 private:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = ' ' + option->text + ' ';
+        const ui::Column& column = static_cast<const ListModel*>(index.model())->columns[index.column()];
+        option->text = column.mark ? QString() : ' ' + option->text + ' ';
     }
 };
 
@@ -188,7 +189,7 @@ void ListView::widenColumns() {
             width = std::max(width, metrics.horizontalAdvance(qt(row[index].text)));
         if (text) width = std::min(width, widestTextColumn);
         const auto sharing = std::ranges::count(model_->columns, column.group, &ui::Column::group);
-        width = std::max({width + (column.mark ? markWidth : 0), metrics.horizontalAdvance(qt(column.heading)),
+        width = std::max({column.mark ? markWidth : width, metrics.horizontalAdvance(qt(column.heading)),
                     static_cast<int>(metrics.horizontalAdvance(qt(column.group)) / sharing)}) +
                 cellMargins;
         if (width > widths_[index]) setColumnWidth(static_cast<int>(index), widths_[index] = width);

@@ -68,6 +68,8 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     stack(state.root, this, true);
     installEventFilter(this);
     setWindowModality(Qt::WindowModal);
+    // Otherwise a drop list, check box or button shows that it has the focus only once Tab has been pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     apply(state);
     // Layouts that are not on screen yet do not hear that their widgets have changed size.
@@ -205,6 +207,11 @@ bool WindowDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto& press = *static_cast<QKeyEvent*>(event);
     const int id = static_cast<int>(std::ranges::find(widgets_, watched) - widgets_.begin());
     if (id == std::ssize(widgets_)) return false;
+    // A drop list would take Ctrl+Tab for a letter to search by, and keep it from the sheet around it.
+    if (controls_[id]->kind == Kind::Drop && press.key() == Qt::Key_Tab && press.modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return true;
+    }
     const std::string* key = matchingKey(*controls_[id], press);
     if (!key) key = matchingKey(state_.root, press);
     if (!key) return false;

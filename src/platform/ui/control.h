@@ -94,6 +94,8 @@ struct Control {
     Control named(std::string label) && { return name = std::move(label), std::move(*this); }
     Control withTip(std::string help) && { return tip = std::move(help), std::move(*this); }
     Control withIcon(Icon image) && { return icon = image, std::move(*this); }
+    /// An entry as wide as that many characters, whatever its picture takes.
+    Control wide(int characters) && { return scale = characters, std::move(*this); }
 
     bool visible() const { return !hidden && denial != Denial::Hidden; }
     bool enabled() const { return !disabled && denial != Denial::Disabled; }
@@ -107,7 +109,7 @@ struct Control {
     /// The front end looks only at its type.
     Variable variable;
     Picture picture;
-    /// The end of a progress bar's range, or a page's zoom in percent.
+    /// The end of a progress bar's range, a page's zoom in percent, or the width of an entry that has one of its own.
     int scale = 0;
     std::vector<Item> items;
     std::vector<Column> columns;
