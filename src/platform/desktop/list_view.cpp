@@ -148,6 +148,8 @@ void ListView::apply(const ui::Control& control) {
     const bool moved = page.moves != model_->page.moves || page.total != model_->page.total;
     const bool changed = page.first != model_->page.first || page.rows != model_->page.rows;
     const bool first = widths_.front() == 0;
+    // The widths of a list that opened empty were guesses.
+    if (!page.rows.empty() && !std::exchange(hadRows_, true)) std::ranges::fill(widths_, 0);
     applying_ = true;
     model_->replace(control);
     if (first || changed || moved) widenColumns();

@@ -32,7 +32,7 @@ private:
     ListModel* model_;
     std::function<void(ui::Event)> post_;
     std::vector<int> widths_;
-    bool applying_ = false;
+    bool applying_ = false, hadRows_ = false;
     int askedFor_ = -1;
     QString searched_;
     qint64 searchedAt_ = 0;

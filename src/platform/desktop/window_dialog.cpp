@@ -68,8 +68,6 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     stack(state.root, this, true);
     installEventFilter(this);
     setWindowModality(Qt::WindowModal);
-    // Otherwise a drop list, check box or button shows that it has the focus only once Tab has been pressed.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 
     apply(state);
     // Layouts that are not on screen yet do not hear that their widgets have changed size.
@@ -192,6 +190,12 @@ void WindowDialog::pressDefaultButton() {
     for (int id = 0; id < std::ssize(controls_); ++id)
         if (controls_[id]->role == Control::Role::Default && offered(id))
             return static_cast<QPushButton*>(widgets_[id])->click();
+}
+
+/// Left to itself, a drop list, check box or button shows that it has the focus only once Tab has been pressed.
+void WindowDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void WindowDialog::keyPressEvent(QKeyEvent* event) {
