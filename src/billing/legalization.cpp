@@ -26,7 +26,7 @@ void Legalization::addAmount(const LegalizationForm::Amount& amount) {
     if (!amount.column) return grid_.movement.push_back(Text(x, QLMLC.TR_RETICA, "@s6").rightAligned(room));
     grid_.movement.push_back(Number(x, room, QLMLC.*amount.column, amount.picture));
     grid_.summary.push_back(Number(x, room, QLCPTV.*amount.column, amount.picture));
-    grid_.total.push_back(Number(x, room, totals_.emplace_back(amount.column).sum, amount.totalPicture));
+    grid_.total.push_back(Number(x, room, totals_.emplace_back(Total{amount.column}).sum, amount.totalPicture));
 }
 
 void Legalization::layColumns() {
