@@ -139,7 +139,7 @@ struct ImpatientUser : test::RecordingFrontend {
 
 TEST_P(Billing, ACancelledBuildPrintsNothingAndSpoilsNoLaterOne) {
     const std::string undisturbed = decomposed(ZQRB::CREARQ, 0);
-    freeBillingQueues();
+    LiberarColas();
     test::NoPrinter printer;
     ImpatientUser user;
     Zqrb::RptCompSumMLCMan();
