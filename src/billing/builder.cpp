@@ -125,7 +125,7 @@ void loadMovement(bool decomposing, Trace& trace) {
 }
 
 void build(const Chart& chart, bool decomposing, Trace trace) {
-    freeBillingQueues();
+    LiberarColas();
     loadMovement(decomposing, trace);
     CargarTercerosMovimiento(trace);
     CargarClasificadoresConvenio(trace);

@@ -73,8 +73,26 @@ void tagIca(QlmchRow& line, Trace& trace) {
         " ADD RETEICA REFERENCIA1 ", line.REFERENCIA1, " QLMCH:RETICA ", line.RETICA, " QLMCH:TARICA ", line.TARICA);
 }
 
+LineLoader CargarValorBruto() {
+    return {" VALOR_BRUTO ", " CUENTA IN(SELECT IDENTIFICADOR  FROM VGSD WHERE " + supplyVariables() + ")"};
+}
 LineLoader CargarRetencion() {
     return {" RETENCION ", withholdingAccounts("R"), tagAll(&QlmchRow::RETFUENTE)};
+}
+LineLoader CargarImpoconsumo() {
+    return {" IPOCONSUMO ", withholdingAccounts("P"), tagAll(&QlmchRow::HIPOCONS)};
+}
+LineLoader CargarReteIVA() {
+    return {" RETEIVA ", withholdingAccounts("V"), tagRegime, true};
+}
+LineLoader CargarReteICA() {
+    return {" RETEICA ", withholdingAccounts("I"), tagIca};
+}
+LineLoader CargarEstampillas() {
+    return {" ESTAMPILLA ", withholdingAccounts("O", among(stampAccounts) + " AND "), tagByAccount(stampAccounts)};
+}
+LineLoader CargarCuentasFijas() {
+    return {" CUENTAS ", among(fixedAccounts), tagByAccount(fixedAccounts)};
 }
 
 /// The routines that both charts run, in their order. The stamp taxes come last.
@@ -104,16 +122,8 @@ std::string supplyVariables() {
 }
 
 Chart configuredChart() {
-    return {
-        .loaders =
-            {
-                {" VALOR_BRUTO ", " CUENTA IN(SELECT IDENTIFICADOR  FROM VGSD WHERE " + supplyVariables() + ")"},
-                CargarRetencion(),
-                {" IPOCONSUMO ", withholdingAccounts("P"), tagAll(&QlmchRow::HIPOCONS)},
-                {" RETEIVA ", withholdingAccounts("V"), tagRegime, true},
-                {" RETEICA ", withholdingAccounts("I"), tagIca},
-                {" ESTAMPILLA ", withholdingAccounts("O", among(stampAccounts) + " AND "), tagByAccount(stampAccounts)},
-            },
+    return {.loaders = {CargarValorBruto(), CargarRetencion(), CargarImpoconsumo(), CargarReteIVA(), CargarReteICA(),
+                CargarEstampillas()},
         .taxes = commonTaxes(Opening::Silent),
         .alsoBilled = &BillingValues::VR_REGSIMP,
         .fixed = false};
@@ -126,7 +136,7 @@ Chart fixedChart() {
                                     Opening::Row, Candidates::OfTheRow});
     taxes.push_back(
         {"CALCULA_VLRRELEXT", {{"EST_RELE", &QlmchRow::EST_RELE, &BillingValues::VR_REL_EST}}, Opening::LastLine});
-    return {.loaders = {{" CUENTAS ", among(fixedAccounts), tagByAccount(fixedAccounts)}, CargarRetencion()},
+    return {.loaders = {CargarCuentasFijas(), CargarRetencion()},
         .taxes = std::move(taxes),
         .alsoBilled = &BillingValues::VR_REL_EST,
         .fixed = true};

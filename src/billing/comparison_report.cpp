@@ -62,7 +62,9 @@ private:
             .detail = {withAmounts({Text(200, EMP.EMPLEADO), Text(1600, GLO.APENMB)}, Number)}};
     }
 
-    void body() override {
+    void body() override { ProcesarComparativo(); }
+
+    void ProcesarComparativo() {
         const std::uintmax_t logged = startLog();
         // The page header names the convenio even when nothing was billed.
         MLC.record() = {.CONVENIO = GLO.CONVENIO};

@@ -61,11 +61,15 @@ void SupplySummary::ImprimirConvenio(const Band& heading) {
     if (!entry || entry->ESTADO == "1") return;
     entry->ESTADO = "1";
     QLCNV.buffer() = *entry;
+    CargarFechasPeriodo();
+    CargarClasificadores();
+    due_.push_back(&heading);
+}
+
+void SupplySummary::CargarFechasPeriodo() {
     const CpvRecord* const calendar = calendarOf(QLMLC);
     F_D = calendar ? calendar->F_INI : Date();
     F_H = calendar ? calendar->F_FIN : Date();
-    CargarClasificadores();
-    due_.push_back(&heading);
 }
 
 void SupplySummary::ImprimirConcepto(const Band& line) {

@@ -43,6 +43,7 @@ private:
     void ImprimirSuministros();
     void ImprimirRompimiento(const Band& heading);
     void ImprimirConvenio(const Band& heading);
+    void CargarFechasPeriodo();
     void ImprimirConcepto(const Band& line);
     void BuscarTercero();
     void printEnd(const Bands& band);

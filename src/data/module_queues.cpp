@@ -16,7 +16,7 @@ Queue<DtxRecord> QGDTX;
 Queue<DtxRecord> QGDTS;
 Queue<QrefRow> QREF;
 
-void freeBillingQueues() {
+void LiberarColas() {
     QREF.free();
     QLMLC.free();
     QLCNV.free();

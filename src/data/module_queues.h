@@ -92,7 +92,7 @@ extern Queue<DtxRecord> QGDTS;
 extern Queue<QrefRow> QREF;
 
 /// The nine queues that the billing-value builders fill.
-void freeBillingQueues();
+void LiberarColas();
 /// QGDTR, QGDTX and QGDTS.
 void freeStructureQueues();
 

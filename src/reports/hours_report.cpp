@@ -19,9 +19,7 @@ void HoursReport::RecorrerMovimiento(const std::string& statement) {
             if (last) endConvenio(*last);
             last = MLC.record();
             CNV.lookup(MLC.CONVENIO);
-            CPV.lookup(MLC.CONVENIO, MLC.ANO, MLC.MES, MLC.PERIODO);
-            calendarStart = CPV.F_INI;
-            calendarEnd = CPV.F_FIN;
+            FechasCalendario();
             employeeCount = 1;
         } else if (last->EMPLEADO != MLC.EMPLEADO) {
             ++employeeCount;
@@ -32,6 +30,12 @@ void HoursReport::RecorrerMovimiento(const std::string& statement) {
         display();
     }
     if (last) endConvenio(*last);
+}
+
+void HoursReport::FechasCalendario() {
+    CPV.lookup(MLC.CONVENIO, MLC.ANO, MLC.MES, MLC.PERIODO);
+    calendarStart = CPV.F_INI;
+    calendarEnd = CPV.F_FIN;
 }
 
 void HoursReport::endConvenio(const MlcRecord& lastRow) {

@@ -40,6 +40,7 @@ protected:
     Long employeeCount = 0;
 
 private:
+    void FechasCalendario();
     void endConvenio(const MlcRecord& lastRow);
 };
 

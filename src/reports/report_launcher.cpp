@@ -26,7 +26,7 @@ void loadStructureDescriptions() {
 }
 
 void freeModuleQueues() {
-    freeBillingQueues();
+    LiberarColas();
     freeStructureQueues();
 }
 

@@ -43,7 +43,7 @@ struct Module {
 
     static void freeQueues() {
         freeStructureQueues();
-        freeBillingQueues();
+        LiberarColas();
         QEMPV.free();
     }
 

@@ -33,12 +33,6 @@ const Field& TableDefinition::field(std::string_view column) const {
     return *found;
 }
 
-const Key& TableDefinition::key(std::string_view keyName) const {
-    const auto found = std::ranges::find(keys, keyName, &Key::name);
-    if (found == keys.end()) throw std::logic_error(std::string(name) + " has no key " + std::string(keyName));
-    return *found;
-}
-
 bool TableDefinition::isNameColumn(std::string_view column) const {
     return contains(nameColumns, column);
 }

@@ -36,7 +36,6 @@ struct TableDefinition {
 
     bool stored() const { return !keys.empty(); }
     const Field& field(std::string_view column) const;
-    const Key& key(std::string_view keyName) const;
     bool isNameColumn(std::string_view column) const;
     /// The columns that tell one row from every other: the surrogate key, or else the first key.
     std::vector<std::string_view> identity() const;

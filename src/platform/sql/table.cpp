@@ -87,9 +87,8 @@ FileManager::FileManager(const sql::TableDefinition& definition, void* record, v
     insert_ = insertStatement(definition);
 }
 
-bool FileManager::fetch(std::string_view keyName) {
-    const sql::Key& key = keyName.empty() ? definition_.keys.at(0) : definition_.key(keyName);
-    return read(keyName.empty() ? selectByKey_ : selectByKey(definition_, key), cellsOf(key.columns));
+bool FileManager::fetch() {
+    return read(selectByKey_, cellsOf(definition_.keys.at(0).columns));
 }
 
 bool FileManager::lookupCells(std::span<const sql::Cell> key) {

@@ -57,9 +57,8 @@ public:
     Variable field(std::string_view column) const { return definition_.field(column).in(record_); }
 
     void clear() { clear_(record_); }
-    /// Reads the first row that holds the buffer's values in the named key, or in the first. A miss leaves the buffer
-    /// as it is.
-    bool fetch(std::string_view keyName = {});
+    /// Reads the first row that holds the buffer's values in the table's first key. A miss leaves the buffer as it is.
+    bool fetch();
     /// Reads the row with these values in its identity columns.
     bool fetchRow(std::span<const sql::Cell> identity) { return read(selectByIdentity_, identity); }
     /// Reads the first row of a parameterised "SELECT * FROM" this table. A miss leaves the buffer as it is.
