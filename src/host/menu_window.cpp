@@ -47,6 +47,12 @@ bool anyMessages() {
     return false;
 }
 
+/// The window checks the convenio and period left by the last procedure, and complains unless it finds a format too.
+bool proposeFormat() {
+    if (CNV.lookup(GLO.CONVENIO)) GLO.INFORME = CNV.FORMATO;
+    return true;
+}
+
 struct Item {
     const char *text, *procedure;
     Icon icon;
@@ -70,7 +76,7 @@ const std::vector<Section> sections = {
                         {"Comparativo de nómina y fact&uración", "Zqrb:WinCompMLC_MLQ", Icon::Print},
                         {"&Soporte de facturación", "Wqrb:WinSoporte", Icon::Print}}},
     {"4. Cierre y facturas", {{"&Cerrar y facturar", "Wqrb:CierreCNV", Icon::Accept},
-                                 {"&Imprimir facturas de un convenio", "Zqrb:WinFacImp", Icon::Print},
+                                 {"&Imprimir facturas de un convenio", "Zqrb:WinFacImp", Icon::Print, proposeFormat},
                                  {"Imprimir facturas por &formato", "Wqrb:WinFacImpForm", Icon::Print},
                                  {"Imprimir facturas por &plantilla", "Wqrb:WinFacMLC", Icon::Print}}},
 };

@@ -40,7 +40,7 @@ QMessageBox* buildMessageBox(const ui::Message& message, QWidget* parent) {
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A title bar would cut a long caption, and some captions carry a path or an error.
-    if (length(message.caption) > 32)
+    if (length(message.caption) > 48)
         box->setInformativeText(qt(trim(message.caption)));
     else
         makeRoomForTitle(*box);

@@ -57,8 +57,8 @@ public:
 
 private:
     int alignment(int column) const {
-        return (columns[column].picture.kind() == Picture::Kind::Number ? Qt::AlignRight : Qt::AlignLeft) |
-               Qt::AlignVCenter;
+        const bool number = columns[column].picture.kind() == Picture::Kind::Number && !columns[column].mark;
+        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
 };
 
