@@ -45,6 +45,25 @@ def movement_script(employees, concepts=20, periods=5):
     """
 
 
+def report_by_area(file):
+    """The commands that take a launcher on to its report over movement_script's areas, timed as the lap "report"."""
+    return f"""
+click Clasificacion
+row ?LIST1 Area
+click "Indicar Clasificacion"
+type ?QCL:CNS 1
+type ?QCL:DESDE A0
+type ?QCL:HASTA A9
+click Aceptar
+click "Continuar con Informe"
+type ?DESTINO Archivo
+type ?TMPFILE {file}
+lap before
+click ?OK
+lap report
+"""
+
+
 class Bench:
     def __init__(self, build):
         self.build = build

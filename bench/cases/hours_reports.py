@@ -1,5 +1,5 @@
 """The hours report by employee and the 70-column report, to "Archivo", against the shell printing their statement."""
-from harness import numbers
+from harness import numbers, report_by_area
 
 STATEMENT = """SELECT * FROM MLC,EMP WHERE MLC.CONCEPTO NOT IN
     (SELECT CONCEPTO FROM CVRV WHERE CVRV.CONVENIO = MLC.CONVENIO AND CVRV.VARIABLE_ IN ('Qrb:NoImprimir'))
@@ -22,19 +22,7 @@ type ?GLO:CONVENIO C01
 type ?GLO:F_D 01.03.2026
 type ?GLO:F_H 31.03.2026
 {options}
-click Clasificacion
-row ?LIST1 Area
-click "Indicar Clasificacion"
-type ?QCL:CNS 1
-type ?QCL:DESDE A0
-type ?QCL:HASTA A9
-click Aceptar
-click "Continuar con Informe"
-type ?DESTINO Archivo
-type ?TMPFILE horas
-lap before
-click ?OK
-lap report
+{report_by_area("horas")}
 click ?Siguiente
 shell test $(wc -l < horas.syt) -gt 100000
 """
