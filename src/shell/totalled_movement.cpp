@@ -24,7 +24,7 @@ Control TotalledMovement::sheet(std::string tab, std::vector<Column> columns) {
 
 Browse& TotalledMovement::open(WindowManager& window, std::string_view column, std::string_view code,
     Browse::SortOrder order, Handler prepareRow) {
-    const Handler prepareAndSplit = [this, prepareRow] {
+    const Handler prepareAndSplit = [this, prepareRow = std::move(prepareRow)] {
         prepareRow();
         splitRow();
     };
