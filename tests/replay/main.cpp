@@ -8,7 +8,27 @@
 #include "runtime/files.h"
 #include "shell/module.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// The font library holds its memory by offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 using namespace convenios;
+
+/// Now and not at exit, where one of Qt's painting threads, in ending, sometimes leaves its own data behind.
+static int afterLeakCheck(int status) {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    return status;
+}
 
 int main(int count, char** values) {
     std::map<std::string, std::string> options = {
@@ -36,11 +56,11 @@ int main(int count, char** values) {
         ZQRB::INIT(nullptr, nullptr);
         replay::Driver(user).run(replay::readScript(script));
         ZQRB::KILL();
-        return EXIT_SUCCESS;
+        return afterLeakCheck(EXIT_SUCCESS);
     } catch (const replay::Failure& failure) {
         std::cerr << script << ':' << failure.line << ": " << failure.what() << '\n';
     } catch (const std::exception& error) {
         std::cerr << "convenios-replay: " << error.what() << '\n';
     }
-    return EXIT_FAILURE;
+    return afterLeakCheck(EXIT_FAILURE);
 }
