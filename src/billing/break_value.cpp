@@ -45,7 +45,7 @@ const std::string& BreakValues::AgregarRompimiento(const MlcRecord& row) const {
     return QREF.add({value, left(describe(row), longestDescription)}).RMPTO;
 }
 
-/// A blank code takes no position.
+/// A blank code takes no position. A code enters whole: cut short, two codes that begin alike would share a break.
 std::string BreakValues::ArmarRompimiento(const MlcRecord& row) const {
     std::vector<std::string> codes;
     for (const Dimension& dimension : chosen_)
