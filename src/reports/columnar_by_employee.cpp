@@ -93,8 +93,9 @@ private:
             {"SALARIO", "@n10.2", QLCOL.SALA}};
         for (std::size_t column = 0; column < mostColumns; ++column) {
             const String<15> heading = columns[column].PRMCOL + (QLCOL.empty() ? "" : " " + columns[column].SGDCOL);
-            // The first twenty are whole numbers; the others go out as they are stored, as texts.
-            const char* picture = column >= 20 ? "@S20" : column == 10 || column >= 14 ? "@n14" : "@N14";
+            // The first twenty are whole numbers. The others keep their decimals, as numbers: taken as texts, the
+            // workbook could not add them up.
+            const char* picture = column >= 20 ? "@n14.2" : column == 10 || column >= 14 ? "@n14" : "@N14";
             all.push_back({heading, picture, QLCOL.VLRAGR[column]});
         }
         offerExport("Reporte columnario de Facturacion", std::move(all));
