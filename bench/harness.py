@@ -8,6 +8,7 @@ import time
 from pathlib import Path
 
 TRIES = 3
+GROWTH_TRIES = 5
 PERIOD = "CONVENIO = 'C01' AND ANO = '2026' AND MES = '03' AND PERIODO = '01'"
 
 
@@ -116,20 +117,44 @@ class Bench:
 
     def replay(self, database, scenario, writes=False, tries=TRIES):
         """The best seconds of each `lap` of the scenario, by name, and the peak memory in MB."""
-        (self.folder / "scenario").write_text(scenario)
-        laps, peak = {}, 0
-        for _ in range(tries):
-            command = ["/usr/bin/time", "-f", "peak %M", self.build / "bin/convenios-replay", "--db",
-                       self.copy(database) if writes else database, "scenario"]
-            done = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
-            if done.returncode != 0:
-                raise RuntimeError(done.stdout[-2000:] + done.stderr)
-            for kind, *values in filter(None, map(str.split, done.stderr.splitlines())):
-                if kind == "lap":
-                    laps[values[0]] = min(float(values[1]), laps.get(values[0], float("inf")))
-                elif kind == "peak":
-                    peak = max(peak, int(values[0]) / 1024)
+        laps, peak, _ = self.replays([(database, scenario)], writes, tries)[0]
         return laps, peak
+
+    def replays(self, runs, writes=False, tries=TRIES):
+        """For each database and scenario of `runs`: the best seconds of each lap, the peak memory and the laps of
+        every try. Their tries take turns, so that a machine that slows down for a while slows all of them alike."""
+        for index, (_, scenario) in enumerate(runs):
+            (self.folder / f"scenario{index}").write_text(scenario)
+        everything = [[] for _ in runs]
+        peaks = [0] * len(runs)
+        for _ in range(tries):
+            for index, (database, _) in enumerate(runs):
+                laps, peak = self._try(self.copy(database) if writes else database, f"scenario{index}")
+                everything[index].append(laps)
+                peaks[index] = max(peaks[index], peak)
+        return [({lap: min(each[lap] for each in tried) for lap in tried[0]}, peak, tried)
+                for tried, peak in zip(everything, peaks)]
+
+    def _try(self, database, scenario):
+        """Replays the scenario file once: the seconds of each lap, and the peak memory in MB."""
+        command = ["/usr/bin/time", "-f", "peak %M", self.build / "bin/convenios-replay", "--db", database, scenario]
+        done = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise RuntimeError(done.stdout[-2000:] + done.stderr)
+        laps, peak = {}, 0
+        for kind, *values in filter(None, map(str.split, done.stderr.splitlines())):
+            if kind == "lap":
+                laps[values[0]] = float(values[1])
+            elif kind == "peak":
+                peak = int(values[0]) / 1024
+        return laps, peak
+
+    def report_growth(self, name, smaller, larger, lap, bound, peak=None):
+        """How much longer the larger data takes: the median of the tries' ratios, each try of the larger data against
+        the try of the smaller one just before it."""
+        pairs = sorted(zip(smaller, larger), key=lambda pair: pair[1][lap] / pair[0][lap])
+        small, large = pairs[len(pairs) // 2]
+        self.report(name, large[lap], small[lap], bound, peak)
 
     def report(self, name, seconds, reference, bound, peak=None, peak_bound=None):
         ratio = seconds / reference

@@ -1,5 +1,5 @@
 """The hours report by employee and the 70-column report, to "Archivo", against the shell printing their statement."""
-from harness import numbers, report_by_area
+from harness import GROWTH_TRIES, numbers, report_by_area
 
 STATEMENT = """SELECT * FROM MLC,EMP WHERE MLC.CONCEPTO NOT IN
     (SELECT CONCEPTO FROM CVRV WHERE CVRV.CONVENIO = MLC.CONVENIO AND CVRV.VARIABLE_ IN ('Qrb:NoImprimir'))
@@ -31,10 +31,10 @@ shell test $(wc -l < horas.syt) -gt 100000
 def run(bench):
     database = bench.movement()
     shell = bench.reference(database, STATEMENT)
-    laps, peak = bench.replay(database, scenario())
+    runs = [(database, scenario()), (bench.movement(20000), scenario())]
+    (laps, peak, once), (_, twice_peak, twice) = bench.replays(runs, tries=GROWTH_TRIES)
     bench.report("Hours by employee, SQLite", laps["report"], shell, 2, peak, 300)
-    twice, peak = bench.replay(bench.movement(20000), scenario())
-    bench.report("Hours by employee, twice the rows", twice["report"], laps["report"], 2.3, peak)
+    bench.report_growth("Hours by employee, twice the rows", once, twice, "report", 2.3, twice_peak)
 
     wide = bench.copy(database)
     bench.sql(wide, SEVENTY_COLUMNS)

@@ -1,5 +1,5 @@
 """Zqrb:WinGenNVNV over 50,000 free lines, against the shell making the same writes in three statements."""
-from harness import movement_script, numbers
+from harness import GROWTH_TRIES, movement_script, numbers
 
 LINES = 50000
 FREE = "COMPANIA = '01' AND CONVENIO = 'C01' AND FECHACTABLE <= '2026-03-31' AND MNJ_CONVENIO = 'F' AND LOTE_SUMINISTRO = ''"
@@ -25,8 +25,8 @@ def database(bench, lines):
     INSERT INTO FCTI (CNSFCT, N_CUOTA, CONVENIO) SELECT CNSTABLA, N_CUOTA, CONVENIO FROM MCH""")
 
 
-def generate(bench, address, lines):
-    laps, peak = bench.replay(address, f"""
+def scenario(lines):
+    return f"""
 start Zqrb:WinGenNVNV
 > window Generación de Novedades de Convenios
 click ?CallLookup
@@ -41,13 +41,12 @@ answer Yes
 lap generation
 query SELECT COUNT(*) FROM NVNV
 > row {lines}
-""", writes=True)
-    return laps["generation"], peak
+"""
 
 
 def run(bench):
     address = database(bench, LINES)
-    seconds, peak = generate(bench, address, LINES)
-    bench.report("Novelty generation", seconds, bench.reference(address, REFERENCE, writes=True), 8, peak)
-    doubled, peak = generate(bench, database(bench, 2 * LINES), 2 * LINES)
-    bench.report("Novelty generation, twice the lines", doubled, seconds, 2.3, peak)
+    runs = [(address, scenario(LINES)), (database(bench, 2 * LINES), scenario(2 * LINES))]
+    (laps, peak, once), (_, doubled_peak, twice) = bench.replays(runs, writes=True, tries=GROWTH_TRIES)
+    bench.report("Novelty generation", laps["generation"], bench.reference(address, REFERENCE, writes=True), 8, peak)
+    bench.report_growth("Novelty generation, twice the lines", once, twice, "generation", 2.3, doubled_peak)

@@ -1,6 +1,6 @@
 """Zqrb:RptCompSumMLCMan over 50,000 posted rows and 200,000 accounting lines, against the shell printing the rows of
 the builder's statements."""
-from harness import movement_script, numbers
+from harness import GROWTH_TRIES, movement_script, numbers
 
 FILTER = ("MLC.CONVENIO >= 'C01' AND MLC.CONVENIO <= 'C01' AND MLC.ANO || MLC.MES || MLC.PERIODO >= '20260301'"
           " AND MLC.ANO || MLC.MES || MLC.PERIODO <= '20260301'")
@@ -66,7 +66,7 @@ def statements():
 
 def run(bench):
     database = bench.database(script(10000))
-    laps, peak = bench.replay(database, SCENARIO)
+    runs = [(database, SCENARIO), (bench.database(script(20000)), SCENARIO)]
+    (laps, peak, once), (_, _, twice) = bench.replays(runs, tries=GROWTH_TRIES)
     bench.report("Supply legalization", laps["report"], bench.reference(database, statements()), 3, peak, 1024)
-    twice, _ = bench.replay(bench.database(script(20000)), SCENARIO)
-    bench.report("Supply legalization, twice the data", twice["report"], laps["report"], 2.3)
+    bench.report_growth("Supply legalization, twice the data", once, twice, "report", 2.3)
