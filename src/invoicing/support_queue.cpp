@@ -39,7 +39,7 @@ void QsopRow::settle(Real vatPercent) {
     VALORIVA = VALORIMP * vatPercent / 100;
 }
 
-void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts) {
+void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts, bool billed) {
     const std::string key = MLC.CONVENIO + MLC.ANO + MLC.MES + MLC.PERIODO;
     QsopRow* entry = QSOP.find<ByEntry>(clipView(GLO.RPMTO), key, MLC.CONCEPTO);
     if (!entry) {
@@ -50,7 +50,7 @@ void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts) {
     entry->BASE += MLC.BASE;
     entry->HORAS += amounts.hours;
     entry->VALOR += value;
-    if (printsNet()) entry->VALORIMP += value;
+    if (billed) entry->VALORIMP += value;
     if (entry->employees.empty() || entry->employees.back() != MLC.EMPLEADO) entry->employees.push_back(MLC.EMPLEADO);
 }
 

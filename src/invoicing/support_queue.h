@@ -31,8 +31,8 @@ struct QsopRow {
     void settle(Real vatPercent);
 };
 
-/// Adds the row in MLC, with these amounts, to the entry of the break value in `GLO.RPMTO`. A row whose convenio or
-/// concept is not defined is dropped.
-void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts);
+/// Adds the row in MLC, with these amounts, to the entry of the break value in `GLO.RPMTO`; its value is billed too
+/// when `billed`. A row whose convenio or concept is not defined is dropped.
+void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts, bool billed);
 
 }  // namespace convenios

@@ -118,7 +118,7 @@ private:
         if (!amounts) return;
         showProgress(GLO.APENMB);
         WQBR::DISRMPTO();
-        AcumularSoporte(QSOP, *amounts);
+        AcumularSoporte(QSOP, *amounts, printsNet_());
     }
 
     void ImprimirSoporte() {
@@ -140,6 +140,7 @@ private:
     }
 
     Queue<QsopRow> QSOP;
+    NetSwitch printsNet_;
     Real PORC_IVA = 0;
 };
 

@@ -65,8 +65,10 @@ std::optional<Weighted> weighByChosenGroup() {
     return weigh(amounts, CAD);
 }
 
-bool printsNet() {
-    return VARCPTVGEN(MLC.CONVENIO, MLC.CONCEPTO, "Qrb:ImprimeNeto") != "N";
+bool NetSwitch::operator()() {
+    const auto [entry, fresh] = known_.try_emplace(clip(MLC.CONVENIO) + '\t' + clip(MLC.CONCEPTO));
+    if (fresh) entry->second = VARCPTVGEN(MLC.CONVENIO, MLC.CONCEPTO, "Qrb:ImprimeNeto") != "N";
+    return entry->second;
 }
 
 Real hourlyValue(std::string_view factorCode) {

@@ -1,7 +1,9 @@
 // How a row of liquidated movement becomes the hours, earnings and deductions that the reports print.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "data/tables.h"
 
@@ -36,8 +38,15 @@ Real weighSigned(Real amount, const CadRecord& groupRow);
 /// The row in MLC, weighed by the launcher's concept group if one is chosen; nothing when that group lacks its concept.
 std::optional<Weighted> weighByChosenGroup();
 
-/// Whether the billed value of the row in MLC prints, as it does unless "Qrb:ImprimeNeto" is "N".
-bool printsNet();
+/// Whether the billed value of the row in MLC prints, as it does unless "Qrb:ImprimeNeto" is "N". A report keeps one
+/// for its run, which asks once for each convenio and concept.
+class NetSwitch {
+public:
+    bool operator()();
+
+private:
+    std::map<std::string, bool, std::less<>> known_;
+};
 
 /// The value of an hour, from the rows in HSL and TNM and the employee's factor code; 0 when a time factor is 0.
 Real hourlyValue(std::string_view factorCode);

@@ -1,6 +1,4 @@
 // Wqrb:RptCompNmMLC: the hours distribution concept by concept under each employee.
-#include <map>
-
 #include "reports/hours_report.h"
 #include "shell/statements.h"
 
@@ -108,7 +106,7 @@ private:
         if (!takeAmounts()) return;
         // Only now, since describing a break by trade leaves the employee's present one in OFI.
         OFI.lookup(EMPV.OFICIO);
-        billed_ = netSwitch() ? amounts.NETO : Decimal<2>();
+        billed_ = printsNet_() ? amounts.NETO : Decimal<2>();
         report().printDetail();
         AgregarFilaExportacion();
         if (!writesFile()) return;
@@ -118,14 +116,7 @@ private:
             CPT.DESCRIPCION, MLC.BASE, MLC.POR_BASE, amounts.HORAS, amounts.DEVENGA, amounts.DEDUCE, billed_});
     }
 
-    /// "Qrb:ImprimeNeto" is read once for each convenio and concept of the run.
-    bool netSwitch() {
-        const auto [entry, fresh] = printsNet_.try_emplace(clip(MLC.CONVENIO) + '\t' + clip(MLC.CONCEPTO));
-        if (fresh) entry->second = printsNet();
-        return entry->second;
-    }
-
-    std::map<std::string, bool> printsNet_;
+    NetSwitch printsNet_;
     String<4> companyConcept_;
     Decimal<2> billed_;
     Real salary_ = 0;
