@@ -4,6 +4,7 @@
 #include "shell/calendar_queue.h"
 #include "shell/classification.h"
 #include "shell/run_log.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -85,7 +86,7 @@ void ClosingRun::invoiceCalendars() {
         takePeriod(calendar);
         if (ValidarCalendarioCierre())
             EjecutarPoliticaCierre(calendar);
-        else if (CPV.ESTADO != "1")
+        else if (!isClosedCalendar(CPV.ESTADO))
             notRun_.insert(calendar);
     }
 }
