@@ -1,11 +1,21 @@
 #include "liquidation/module_call.h"
 
+#include "shell/calendar_lock.h"
+#include "shell/plugin_call.h"
 #include "ui/messages.h"
 
 namespace convenios {
 
 bool callModule(const Plugin& module) {
-    const Plugin::Result result = module.call();
+    Plugin::Result result;
+    {
+        // The module writes inside the host's transaction, which holds the calendar: what it leaves on failure is
+        // undone, and no other workstation writes the calendar meanwhile.
+        CalendarLock lock(currentCalendar());
+        if (!lock.refuseClosed("No se pudo ejecutar")) return false;
+        result = callGuarded(module);
+        if (!result.failed()) lock.commit();
+    }
     if (result.failed())
         ui::message("Politica " + module.path() + "|" + result.reason, "No se pudo ejecutar", ui::MessageIcon::Stop);
     return !result.failed();
