@@ -16,9 +16,12 @@ bool callModule(const Plugin& module) {
         result = callGuarded(module);
         if (!result.failed()) lock.commit();
     }
-    if (result.failed())
-        ui::message("Politica " + module.path() + "|" + result.reason, "No se pudo ejecutar", ui::MessageIcon::Stop);
+    if (result.failed()) tellModuleFailure(module, result);
     return !result.failed();
+}
+
+void tellModuleFailure(const Plugin& module, const Plugin::Result& result) {
+    ui::message("Politica " + module.path() + "|" + result.reason, "No se pudo ejecutar", ui::MessageIcon::Stop);
 }
 
 }  // namespace convenios

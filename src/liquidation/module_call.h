@@ -6,8 +6,11 @@
 namespace convenios {
 
 /// False, after telling the user why, when the module cannot be loaded, lacks its entry or throws, or the calendar of
-/// the period globals was closed meanwhile. The module runs in a transaction that holds that calendar and is undone
-/// when the call fails.
+/// the period globals is closed. The module runs in a transaction that holds that calendar and is undone when the
+/// call fails.
 bool callModule(const Plugin& module);
+
+/// What the user is told of a module that failed.
+void tellModuleFailure(const Plugin& module, const Plugin::Result& result);
 
 }  // namespace convenios

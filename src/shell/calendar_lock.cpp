@@ -44,16 +44,22 @@ bool CalendarLock::open(const CalendarId& calendar) const {
     return found == states_.end() || !found->second || isBlank(*found->second);
 }
 
+std::optional<CalendarId> CalendarLock::closedOne() const {
+    for (const auto& [calendar, state] : states_)
+        if (!open(calendar)) return calendar;
+    return std::nullopt;
+}
+
 bool CalendarLock::refuseClosed(std::string_view caption) {
-    for (const auto& [calendar, state] : states_) {
-        if (open(calendar)) continue;
-        transaction_.rollback();
-        ui::message("El calendario " + calendar.describe() +
-                        " está cerrado: otra estación lo cerró mientras tanto.|No se escribió nada.",
-            std::string(caption), ui::MessageIcon::Stop);
-        return false;
-    }
-    return true;
+    const std::optional<CalendarId> closed = closedOne();
+    if (!closed) return true;
+    transaction_.rollback();
+    ui::message(refusal(*closed), std::string(caption), ui::MessageIcon::Stop);
+    return false;
+}
+
+std::string CalendarLock::refusal(const CalendarId& calendar) {
+    return "El calendario " + calendar.describe() + " está cerrado.|No se escribió nada.";
 }
 
 }  // namespace convenios

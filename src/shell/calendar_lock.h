@@ -32,8 +32,12 @@ public:
 
     /// Not closed: blank however it is stored, or no calendar row at all.
     bool open(const CalendarId& calendar) const;
-    /// False when one of the calendars was closed meanwhile: the transaction is then undone and the user told.
+    /// The first of the calendars that is closed, if any.
+    std::optional<CalendarId> closedOne() const;
+    /// False when one of the calendars is closed: the transaction is then undone and the user told.
     bool refuseClosed(std::string_view caption);
+    /// What the user is told of a closed calendar that was to be written.
+    static std::string refusal(const CalendarId& calendar);
 
     Transaction& transaction() { return transaction_; }
     void commit() { transaction_.commit(); }
