@@ -114,7 +114,7 @@ ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin*
     CalendarLock lock(id);
     if (!lock.open(id)) {
         closedBefore_.insert(calendar);
-        return [id] { message(CalendarLock::refusal(id), "Revise", MessageIcon::Stop); };
+        return [id] { message(CalendarLock::refusal(id) + "|No se escribió nada.", "Revise", MessageIcon::Stop); };
     }
     // The user was asked before the lock, and another workstation may have invoiced the calendar since.
     const auto asked = asked_.find(calendar);

@@ -21,6 +21,8 @@ struct CalendarId {
 
 /// The calendar of the period globals.
 CalendarId currentCalendar();
+/// Whether the calendar is closed now: for a loop that stops once a writer was refused.
+bool calendarClosed(const CalendarId& calendar);
 
 /// A transaction that holds the calendars named, locked in key order, so that two workstations that write the same
 /// calendars never interleave and never deadlock. It waits a bounded time for another workstation, then throws
