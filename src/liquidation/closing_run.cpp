@@ -1,9 +1,9 @@
 #include "liquidation/closing_run.h"
 
 #include "liquidation/module_call.h"
-#include "shell/plugin_call.h"
 #include "shell/calendar_queue.h"
 #include "shell/classification.h"
+#include "shell/plugin_call.h"
 #include "shell/run_log.h"
 
 namespace convenios {
@@ -143,8 +143,7 @@ ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin*
 /// A calendar whose groups all carry an invoice is closed. The queue marks one whose module ran, once that is kept.
 ClosingRun::Telling ClosingRun::ActualizarEstadoCalendario(QcnvRow& calendar, CalendarLock& lock) {
     const CalendarGroups groups = leermlc(settings_.traced);
-    const auto invoiced =
-        std::ranges::count_if(groups, [](const auto& group) { return group.second.whollyInvoiced; });
+    const auto invoiced = std::ranges::count_if(groups, [](const auto& group) { return group.second.whollyInvoiced; });
     if (groups.empty() || invoiced < std::ssize(groups)) {
         if (!groups.empty()) {
             RRU.add("  NROQUEHAY# " + std::to_string(groups.size()) + " NROCERRADOS# " + std::to_string(invoiced));

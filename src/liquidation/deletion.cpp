@@ -73,8 +73,8 @@ void ProcesarBorrado() {
     const std::vector<sql::CellRow> periods = periodsInScope();
     std::vector<CalendarId> calendars;
     for (const sql::CellRow& period : periods)
-        calendars.push_back({sql::textOf(period[0]), sql::textOf(period[1]), sql::textOf(period[2]),
-            sql::textOf(period[3])});
+        calendars.push_back(
+            {sql::textOf(period[0]), sql::textOf(period[1]), sql::textOf(period[2]), sql::textOf(period[3])});
     // A closed calendar keeps its invoiced movement, however long the window was open.
     CalendarLock lock(calendars);
     if (!lock.refuseClosed("Borrando Liquidacion")) return;

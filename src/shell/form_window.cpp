@@ -16,7 +16,8 @@ bool FormWindow::prepare() {
 }
 
 void FormWindow::opened() {
-    if (!definition_.write) definition_.write = [this](const std::function<Status()>& write) { return writeRow(write); };
+    if (!definition_.write)
+        definition_.write = [this](const std::function<Status()>& write) { return writeRow(write); };
     form_.emplace(*this, table_, request(), errors(), definition_);
 }
 

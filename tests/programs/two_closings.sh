@@ -1,0 +1,152 @@
+# Two workstations close March on one database, at once and one after the other: every calendar is invoiced and
+# exported once, each invoice is the sum of its rows, and each workstation is told what became of its calendar.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../support/workplace.sh"
+
+# Every call of the accounting export leaves a row in SALIDA. A slow invoice keeps the first closing in its
+# transaction while the second one starts.
+prepare() {
+    new_database "$1"
+    printf '%s\n' "load fixtures/company.sql" "load fixtures/march_movement.sql" >prepare.scenario
+    convenios-replay --db "$database" prepare.scenario
+    ask "INSERT INTO VSV (IDVARIABLE, DATO) VALUES ('Zqwo:NativaMCH', '2'), ('Zqwo:Motor', 'X'), ('Zqrb:Storecnv', 'ventas')"
+    if [ "$1" = sqlite ]; then
+        sqlite3 "$database" <<'SQL'
+CREATE TABLE ventas (convenio, ano, mes, periodo, lote, moneda, usuario, chequera, base, prefijo, totales, docto, fecha);
+CREATE VIEW numbers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;
+CREATE TRIGGER slow AFTER INSERT ON FCT BEGIN SELECT COUNT(*) FROM (SELECT i FROM numbers LIMIT 3000000); END;
+SQL
+    else
+        psql -qX -v ON_ERROR_STOP=1 "$database" <<'SQL'
+CREATE TABLE ventas (convenio text, ano text, mes text, periodo text);
+CREATE PROCEDURE ventas(text, text, text, text, text, int, text, text, text, text, int, text, text) LANGUAGE sql
+    AS 'INSERT INTO ventas VALUES ($1, $2, $3, $4)';
+CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(0.5); RETURN NULL; END';
+CREATE TRIGGER slow AFTER INSERT ON FCT FOR EACH ROW EXECUTE FUNCTION slow();
+SQL
+    fi
+}
+
+# closing NAME CONVENIO MODE [COMMANDS BEFORE ACEPTAR] [COMMANDS BEFORE THE ANSWER]: a script that queues the
+# calendar and closes it, answering Si when it is asked to regenerate.
+closing() {
+    printf '%s\n' "today 2026-04-02" "start Wqrb:CierreCNV" "click ?Button4" "type ?GLO:CONVENIO $2" "click ?CallLookup:2" \
+        "click ?Select" "click Aceptar" "type ?GLO:F_CIERRE 31.03.2026" "type ?GLO:GEN_IMS $3" "${4:-}" "click Aceptar"
+    [ -z "${5:-}" ] || printf '%s\n' "$5" "answer Si"
+    echo "print ?LIST1"
+}
+
+# Shell commands of the scripts: one leaves a mark, the other waits for it (and fails when it never comes).
+mark() { echo "shell touch $1"; }
+await() { echo "shell for i in \$(seq 3000); do [ -e $1 ] && exit 0; sleep 0.01; done; exit 1"; }
+
+exports() { ask "SELECT convenio FROM ventas ORDER BY 1" | xargs; }
+
+# Every invoice is what its rows add up to, and every invoiced row has its invoice.
+expect_sound() {
+    local unsound
+    unsound=$(ask "SELECT CNSFCT FROM FCT F WHERE VALOR <> (SELECT SUM(CASE WHEN CPT.TIPO = '1' THEN M.VALOR ELSE -M.VALOR END)
+            FROM MLC M LEFT JOIN CPT ON CPT.CONCEPTO = M.CONCEPTO WHERE M.REFERENCIA2 = F.CNSFCT)
+        UNION ALL SELECT CNS FROM MLC WHERE REFERENCIA2 <> '' AND REFERENCIA2 NOT IN (SELECT CNSFCT FROM FCT)")
+    [ -z "$unsound" ] || fail "$1: unsound invoices or rows $unsound"
+}
+
+expect() {  # expect WHAT QUERY ROWS
+    local found
+    found=$(ask "$2" | xargs)
+    [ "$found" = "$3" ] || fail "$1: $2 gave $found, not $3"
+}
+
+told() {  # told WHAT FILE PATTERN...
+    local what=$1 file=$2
+    shift 2
+    for pattern in "$@"; do grep -q "$pattern" "$file" || fail "$what: $file says $(cat "$file")"; done
+}
+
+# Found closed by the calendar check, or under the lock.
+closed="C\(alendario Cerrado\|01 2026 03 01 está cerrado\)"
+
+run_both() {
+    convenios-replay --db "$database" first.scenario >first.out &
+    local first=$!
+    convenios-replay --db "$database" second.scenario >second.out || fail "the second run: $(cat second.out)"
+    wait $first || fail "the first run: $(cat first.out)"
+}
+
+for engine in sqlite postgresql; do
+    # At once, on one calendar: one closes it, the other is told that it is closed and keeps nothing queued.
+    prepare $engine
+    rm -f ready.*
+    meet="shell touch ready.\$PPID; for i in \$(seq 3000); do [ \$(ls ready.* | wc -l) = 2 ] && exit 0; sleep 0.01; done; exit 1"
+    closing first C01 "Con Nomina" "$meet" >first.scenario
+    closing second C01 "Con Nomina" "$meet" >second.scenario
+    run_both
+    expect "at once on $engine" "SELECT CNSFCT, CAST(VALOR AS INTEGER) FROM FCT WHERE CONVENIO = 'C01'" "1|570000"
+    expect "at once on $engine" "SELECT ESTADO FROM CPV WHERE CONVENIO = 'C01' AND MES = '03'" "1"
+    [ "$(exports)" = C01 ] || fail "at once on $engine, the exports were: $(exports)"
+    expect_sound "at once on $engine"
+    [ "$(cat first.out second.out | grep -c '\] Proceso Terminado Satisfactoriamente')" = 1 ] ||
+        fail "at once on $engine, not one success: $(cat first.out second.out)"
+    loser=$(grep -L '\] Proceso Terminado Satisfactoriamente' first.out second.out)
+    told "at once on $engine" "$loser" "Proceso NO Terminado Satisfactoriamente" "$closed"
+    ! grep -q '^row ' "$loser" || fail "at once on $engine, a closed calendar stayed queued: $(cat "$loser")"
+
+    # One after the other: the second answers its question only once the first has closed the calendar.
+    prepare $engine
+    closing prior C01 "Sin Insumo" >prior.scenario
+    convenios-replay --db "$database" prior.scenario >prior.out
+    closing first C01 "Con Nomina" "" "$(await asked)" >first.scenario
+    echo "$(mark done)" >>first.scenario
+    closing second C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
+    run_both
+    told "after the other on $engine" first.out "\] Proceso Terminado Satisfactoriamente"
+    told "after the other on $engine" second.out "$closed" "Proceso NO Terminado Satisfactoriamente"
+    expect "after the other on $engine" "SELECT CAST(VALOR AS INTEGER) FROM FCT WHERE CONVENIO = 'C01'" "570000"
+    [ "$(exports)" = "C01 C01" ] || fail "after the other on $engine, the exports were: $(exports)"
+    expect_sound "after the other on $engine"
+
+    # The question rested on an invoice that the first workstation replaced, leaving the calendar open.
+    prepare $engine
+    convenios-replay --db "$database" prior.scenario >prior.out
+    closing first C01 "Sin Insumo" "" "$(await asked)" >first.scenario
+    echo "$(mark done)" >>first.scenario
+    closing second C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
+    rm -f asked done
+    run_both
+    told "an invoice replaced on $engine" second.out "se facturó en otra estación" "Proceso NO Terminado Satisfactoriamente"
+    expect "an invoice replaced on $engine" "SELECT CAST(VALOR AS INTEGER), (SELECT ESTADO FROM CPV WHERE CONVENIO = 'C01' AND MES = '03')
+        FROM FCT WHERE CONVENIO = 'C01'" "500000|"
+    [ "$(exports)" = "C01 C01" ] || fail "an invoice replaced on $engine, the exports were: $(exports)"
+    expect_sound "an invoice replaced on $engine"
+    rm -f asked done
+
+    # Two convenios at once: each its own invoice number.
+    prepare $engine
+    rm -f ready.*
+    closing first C01 "Con Nomina" "$meet" >first.scenario
+    closing second C02 "Con Nomina" "$meet" >second.scenario
+    run_both
+    told "two convenios on $engine" first.out "\] Proceso Terminado Satisfactoriamente"
+    told "two convenios on $engine" second.out "\] Proceso Terminado Satisfactoriamente"
+    expect "two convenios on $engine" "SELECT COUNT(DISTINCT CNSFCT), COUNT(*) FROM FCT" "2|2"
+    expect_sound "two convenios on $engine"
+
+    # A state that another program refuses to change: no success, no invoice, no export, and the calendar queued.
+    prepare $engine
+    if [ $engine = sqlite ]; then
+        ask "CREATE TRIGGER guard BEFORE UPDATE OF ESTADO ON CPV BEGIN SELECT RAISE(ABORT, 'cierre vetado'); END"
+    else
+        ask "CREATE FUNCTION guard() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''cierre vetado''; END';
+            CREATE TRIGGER guard BEFORE UPDATE OF ESTADO ON CPV FOR EACH ROW EXECUTE FUNCTION guard()"
+    fi
+    closing first C01 "Con Nomina" >first.scenario
+    convenios-replay --db "$database" first.scenario >first.out
+    told "a refused state on $engine" first.out "cierre vetado"
+    [ "$(grep -c '^message' first.out)" = 2 ] && grep '^message' first.out | tail -n 1 | grep -q "NO Terminado" ||
+        fail "a refused state on $engine: $(cat first.out)"
+    told "a refused state on $engine" first.out "^row C01 | 2026 | 03 | 01 |  |"
+    expect "a refused state on $engine" "SELECT COUNT(*) FROM FCT" "0"
+    [ -z "$(exports)" ] || fail "a refused state on $engine, the exports were: $(exports)"
+    expect_sound "a refused state on $engine"
+done
