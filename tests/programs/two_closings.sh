@@ -4,28 +4,21 @@ set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
 
-# Every call of the accounting export leaves a row in SALIDA. A slow invoice keeps the first closing in its
+# Every call of the accounting export leaves a row in ventas. A slow invoice keeps the first closing in its
 # transaction while the second one starts.
 prepare() {
-    new_database "$1"
-    printf '%s\n' "load fixtures/company.sql" "load fixtures/march_movement.sql" >prepare.scenario
-    convenios-replay --db "$database" prepare.scenario
+    office "$1" company.sql march_movement.sql
     ask "INSERT INTO VSV (IDVARIABLE, DATO) VALUES ('Zqwo:NativaMCH', '2'), ('Zqwo:Motor', 'X'), ('Zqrb:Storecnv', 'ventas')"
     if [ "$1" = sqlite ]; then
-        sqlite3 "$database" <<'SQL'
-CREATE TABLE ventas (convenio, ano, mes, periodo, lote, moneda, usuario, chequera, base, prefijo, totales, docto, fecha);
-CREATE VIEW numbers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;
-CREATE TRIGGER slow AFTER INSERT ON FCT BEGIN SELECT COUNT(*) FROM (SELECT i FROM numbers LIMIT 3000000); END;
-SQL
+        ask "CREATE TABLE ventas (convenio, ano, mes, periodo, lote, moneda, usuario, chequera, base, prefijo, totales, docto, fecha)"
     else
         psql -qX -v ON_ERROR_STOP=1 "$database" <<'SQL'
 CREATE TABLE ventas (convenio text, ano text, mes text, periodo text);
 CREATE PROCEDURE ventas(text, text, text, text, text, int, text, text, text, text, int, text, text) LANGUAGE sql
     AS 'INSERT INTO ventas VALUES ($1, $2, $3, $4)';
-CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(0.5); RETURN NULL; END';
-CREATE TRIGGER slow AFTER INSERT ON FCT FOR EACH ROW EXECUTE FUNCTION slow();
 SQL
     fi
+    slow_inserts FCT
 }
 
 # closing NAME CONVENIO MODE [COMMANDS BEFORE ACEPTAR] [COMMANDS BEFORE THE ANSWER]: a script that queues the
@@ -37,48 +30,15 @@ closing() {
     echo "print ?LIST1"
 }
 
-# Shell commands of the scripts: one leaves a mark, the other waits for it (and fails when it never comes).
-mark() { echo "shell touch $1"; }
-await() { echo "shell for i in \$(seq 3000); do [ -e $1 ] && exit 0; sleep 0.01; done; exit 1"; }
-
 exports() { ask "SELECT convenio FROM ventas ORDER BY 1" | xargs; }
-
-# Every invoice is what its rows add up to, and every invoiced row has its invoice.
-expect_sound() {
-    local unsound
-    unsound=$(ask "SELECT CNSFCT FROM FCT F WHERE VALOR <> (SELECT SUM(CASE WHEN CPT.TIPO = '1' THEN M.VALOR ELSE -M.VALOR END)
-            FROM MLC M LEFT JOIN CPT ON CPT.CONCEPTO = M.CONCEPTO WHERE M.REFERENCIA2 = F.CNSFCT)
-        UNION ALL SELECT CNS FROM MLC WHERE REFERENCIA2 <> '' AND REFERENCIA2 NOT IN (SELECT CNSFCT FROM FCT)")
-    [ -z "$unsound" ] || fail "$1: unsound invoices or rows $unsound"
-}
-
-expect() {  # expect WHAT QUERY ROWS
-    local found
-    found=$(ask "$2" | xargs)
-    [ "$found" = "$3" ] || fail "$1: $2 gave $found, not $3"
-}
-
-told() {  # told WHAT FILE PATTERN...
-    local what=$1 file=$2
-    shift 2
-    for pattern in "$@"; do grep -q "$pattern" "$file" || fail "$what: $file says $(cat "$file")"; done
-}
 
 # Found closed by the calendar check, or under the lock.
 closed="C\(alendario Cerrado\|01 2026 03 01 está cerrado\)"
 
-run_both() {
-    convenios-replay --db "$database" first.scenario >first.out &
-    local first=$!
-    convenios-replay --db "$database" second.scenario >second.out || fail "the second run: $(cat second.out)"
-    wait $first || fail "the first run: $(cat first.out)"
-}
-
 for engine in sqlite postgresql; do
     # At once, on one calendar: one closes it, the other is told that it is closed and keeps nothing queued.
     prepare $engine
-    rm -f ready.*
-    meet="shell touch ready.\$PPID; for i in \$(seq 3000); do [ \$(ls ready.* | wc -l) = 2 ] && exit 0; sleep 0.01; done; exit 1"
+    meet=$(meeting)
     closing first C01 "Con Nomina" "$meet" >first.scenario
     closing second C01 "Con Nomina" "$meet" >second.scenario
     run_both
@@ -112,18 +72,15 @@ for engine in sqlite postgresql; do
     closing first C01 "Sin Insumo" "" "$(await asked)" >first.scenario
     echo "$(mark done)" >>first.scenario
     closing second C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
-    rm -f asked done
     run_both
     told "an invoice replaced on $engine" second.out "se facturó en otra estación" "Proceso NO Terminado Satisfactoriamente"
     expect "an invoice replaced on $engine" "SELECT CAST(VALOR AS INTEGER), (SELECT ESTADO FROM CPV WHERE CONVENIO = 'C01' AND MES = '03')
         FROM FCT WHERE CONVENIO = 'C01'" "500000|"
     [ "$(exports)" = "C01 C01" ] || fail "an invoice replaced on $engine, the exports were: $(exports)"
     expect_sound "an invoice replaced on $engine"
-    rm -f asked done
 
     # Two convenios at once: each its own invoice number.
     prepare $engine
-    rm -f ready.*
     closing first C01 "Con Nomina" "$meet" >first.scenario
     closing second C02 "Con Nomina" "$meet" >second.scenario
     run_both

@@ -56,3 +56,69 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
+
+# expect WHAT QUERY ROWS: the query's rows, joined by blanks, are ROWS.
+expect() {
+    local found
+    found=$(ask "$2" | xargs)
+    [ "$found" = "$3" ] || fail "$1: $2 gave $found, not $3"
+}
+
+# told WHAT FILE PATTERN...: the transcript FILE holds each pattern.
+told() {
+    local what=$1 file=$2
+    shift 2
+    for pattern in "$@"; do grep -q -- "$pattern" "$file" || fail "$what: $file says $(cat "$file")"; done
+}
+
+# office ENGINE FIXTURE...: a new database in $database with the fixtures loaded through the program.
+office() {
+    new_database "$1"
+    shift
+    printf 'load fixtures/%s\n' "$@" >office.scenario
+    convenios-replay --db "$database" office.scenario
+}
+
+# slow_inserts TABLE: each row inserted into the table takes a while, so that a workstation keeps its transaction
+# open while the other one starts.
+slow_inserts() {
+    if [[ $database = postgresql:* ]]; then
+        ask "CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(0.5); RETURN NULL; END';
+            CREATE TRIGGER slow AFTER INSERT ON $1 FOR EACH ROW EXECUTE FUNCTION slow()"
+    else
+        sqlite3 "$database" "CREATE VIEW numbers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;
+            CREATE TRIGGER slow AFTER INSERT ON $1 BEGIN SELECT COUNT(*) FROM (SELECT i FROM numbers LIMIT 3000000); END"
+    fi
+}
+
+# Script lines for two workstations: `mark NAME` leaves a mark that `await NAME` waits for (and fails when it never
+# comes); `meeting` waits until both have reached it. `run_both` runs first.scenario and second.scenario at once into
+# first.out and second.out, and forgets the marks of the previous pair.
+mark() { echo "shell touch $1.mark"; }
+await() { echo "shell for i in \$(seq 3000); do [ -e $1.mark ] && exit 0; sleep 0.01; done; exit 1"; }
+meeting() {
+    echo "shell touch ready.\$PPID; for i in \$(seq 3000); do [ \$(ls ready.* | wc -l) = 2 ] && exit 0; sleep 0.01; done; exit 1"
+}
+
+run_both() {
+    convenios-replay --db "$database" first.scenario >first.out &
+    local first=$!
+    convenios-replay --db "$database" second.scenario >second.out || fail "the second run: $(cat second.out)"
+    wait $first || fail "the first run: $(cat first.out)"
+    rm -f ready.* ./*.mark
+}
+
+# expect_sound WHAT: every invoice is what its rows add up to, every invoiced row has its invoice, no movement row is
+# there twice and no uninvoiced row stands in a closed calendar.
+expect_sound() {
+    local unsound
+    unsound=$(ask "SELECT 'invoice ' || CNSFCT FROM FCT F WHERE VALOR <> (SELECT SUM(CASE WHEN CPT.TIPO = '1' THEN M.VALOR ELSE -M.VALOR END)
+            FROM MLC M LEFT JOIN CPT ON CPT.CONCEPTO = M.CONCEPTO WHERE M.REFERENCIA2 = F.CNSFCT)
+        UNION ALL SELECT 'orphan ' || CNS FROM MLC WHERE REFERENCIA2 <> '' AND REFERENCIA2 NOT IN (SELECT CNSFCT FROM FCT)
+        UNION ALL SELECT 'twice ' || CNS FROM MLC GROUP BY CNS HAVING COUNT(*) > 1
+        UNION ALL SELECT 'twice ' || CONVENIO || EMPLEADO || CONCEPTO FROM MLC
+            GROUP BY CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, TP_TERCERO HAVING COUNT(*) > 1
+        UNION ALL SELECT 'unbilled ' || CNS FROM MLC JOIN CPV USING (CONVENIO, ANO, MES, PERIODO)
+            WHERE CPV.ESTADO = '1' AND COALESCE(MLC.REFERENCIA2, '') = ''")
+    [ -z "$unsound" ] || fail "$1: $(echo $unsound)"
+}
