@@ -21,15 +21,6 @@ SQL
     slow_inserts FCT
 }
 
-# closing NAME CONVENIO MODE [COMMANDS BEFORE ACEPTAR] [COMMANDS BEFORE THE ANSWER]: a script that queues the
-# calendar and closes it, answering Si when it is asked to regenerate.
-closing() {
-    printf '%s\n' "today 2026-04-02" "start Wqrb:CierreCNV" "click ?Button4" "type ?GLO:CONVENIO $2" "click ?CallLookup:2" \
-        "click ?Select" "click Aceptar" "type ?GLO:F_CIERRE 31.03.2026" "type ?GLO:GEN_IMS $3" "${4:-}" "click Aceptar"
-    [ -z "${5:-}" ] || printf '%s\n' "$5" "answer Si"
-    echo "print ?LIST1"
-}
-
 exports() { ask "SELECT convenio FROM ventas ORDER BY 1" | xargs; }
 
 # Found closed by the calendar check, or under the lock.
@@ -39,8 +30,8 @@ for engine in sqlite postgresql; do
     # At once, on one calendar: one closes it, the other is told that it is closed and keeps nothing queued.
     prepare $engine
     meet=$(meeting)
-    closing first C01 "Con Nomina" "$meet" >first.scenario
-    closing second C01 "Con Nomina" "$meet" >second.scenario
+    closing C01 "Con Nomina" "$meet" >first.scenario
+    closing C01 "Con Nomina" "$meet" >second.scenario
     run_both
     expect "at once on $engine" "SELECT CNSFCT, CAST(VALOR AS INTEGER) FROM FCT WHERE CONVENIO = 'C01'" "1|570000"
     expect "at once on $engine" "SELECT ESTADO FROM CPV WHERE CONVENIO = 'C01' AND MES = '03'" "1"
@@ -54,11 +45,11 @@ for engine in sqlite postgresql; do
 
     # One after the other: the second answers its question only once the first has closed the calendar.
     prepare $engine
-    closing prior C01 "Sin Insumo" >prior.scenario
+    closing C01 "Sin Insumo" >prior.scenario
     convenios-replay --db "$database" prior.scenario >prior.out
-    closing first C01 "Con Nomina" "" "$(await asked)" >first.scenario
+    closing C01 "Con Nomina" "" "$(await asked)" >first.scenario
     echo "$(mark done)" >>first.scenario
-    closing second C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
+    closing C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
     run_both
     told "after the other on $engine" first.out "\] Proceso Terminado Satisfactoriamente"
     told "after the other on $engine" second.out "$closed" "Proceso NO Terminado Satisfactoriamente"
@@ -69,9 +60,9 @@ for engine in sqlite postgresql; do
     # The question rested on an invoice that the first workstation replaced, leaving the calendar open.
     prepare $engine
     convenios-replay --db "$database" prior.scenario >prior.out
-    closing first C01 "Sin Insumo" "" "$(await asked)" >first.scenario
+    closing C01 "Sin Insumo" "" "$(await asked)" >first.scenario
     echo "$(mark done)" >>first.scenario
-    closing second C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
+    closing C01 "Con Nomina" "" "$(mark asked; await done)" >second.scenario
     run_both
     told "an invoice replaced on $engine" second.out "se facturó en otra estación" "Proceso NO Terminado Satisfactoriamente"
     expect "an invoice replaced on $engine" "SELECT CAST(VALOR AS INTEGER), (SELECT ESTADO FROM CPV WHERE CONVENIO = 'C01' AND MES = '03')
@@ -81,8 +72,8 @@ for engine in sqlite postgresql; do
 
     # Two convenios at once: each its own invoice number.
     prepare $engine
-    closing first C01 "Con Nomina" "$meet" >first.scenario
-    closing second C02 "Con Nomina" "$meet" >second.scenario
+    closing C01 "Con Nomina" "$meet" >first.scenario
+    closing C02 "Con Nomina" "$meet" >second.scenario
     run_both
     told "two convenios on $engine" first.out "\] Proceso Terminado Satisfactoriamente"
     told "two convenios on $engine" second.out "\] Proceso Terminado Satisfactoriamente"
@@ -97,7 +88,7 @@ for engine in sqlite postgresql; do
         ask "CREATE FUNCTION guard() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''cierre vetado''; END';
             CREATE TRIGGER guard BEFORE UPDATE OF ESTADO ON CPV FOR EACH ROW EXECUTE FUNCTION guard()"
     fi
-    closing first C01 "Con Nomina" >first.scenario
+    closing C01 "Con Nomina" >first.scenario
     convenios-replay --db "$database" first.scenario >first.out
     told "a refused state on $engine" first.out "cierre vetado"
     [ "$(grep -c '^message' first.out)" = 2 ] && grep '^message' first.out | tail -n 1 | grep -q "NO Terminado" ||

@@ -52,6 +52,16 @@ ask() {
     if [[ $database = postgresql:* ]]; then psql -qXAt -v ON_ERROR_STOP=1 "$database" -c "$1"; else sqlite3 "$database" "$1"; fi
 }
 
+# asking STATEMENT: a script line that runs the statement on $database through the engine's own shell, as another
+# program would.
+asking() {
+    if [[ $database = postgresql:* ]]; then
+        echo "shell psql -qX -v ON_ERROR_STOP=1 '$database' -c \"${1//$'\n'/ }\""
+    else
+        echo "shell sqlite3 '$database' \"${1//$'\n'/ }\""
+    fi
+}
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -121,4 +131,24 @@ expect_sound() {
         UNION ALL SELECT 'unbilled ' || CNS FROM MLC JOIN CPV USING (CONVENIO, ANO, MES, PERIODO)
             WHERE CPV.ESTADO = '1' AND COALESCE(MLC.REFERENCIA2, '') = ''")
     [ -z "$unsound" ] || fail "$1: $(echo $unsound)"
+}
+
+# Scripts of the liquidation and the closing of March. `queue CONVENIO` puts its calendar in the window's queue.
+queue() {
+    printf '%s\n' "click ?Button4" "type ?GLO:CONVENIO $1" "click ?CallLookup:2" "click ?Select" "click Aceptar"
+}
+
+# liquidation CONVENIO [COMMANDS BEFORE ACEPTAR]
+liquidation() {
+    printf '%s\n' "today 2026-04-02" "start Wqrb:LiqCNV" "$(queue "$1")" "${2:-}" "click Aceptar" "close"
+}
+
+# closing CONVENIO MODE [COMMANDS BEFORE ACEPTAR] [COMMANDS BEFORE THE ANSWER]: queues the calendar, unless CONVENIO is
+# "-" because an earlier window of the script did, and closes it, answering Si when it is asked to regenerate.
+closing() {
+    printf '%s\n' "today 2026-04-02" "start Wqrb:CierreCNV"
+    [ "$1" = - ] || queue "$1"
+    printf '%s\n' "type ?GLO:F_CIERRE 31.03.2026" "type ?GLO:GEN_IMS $2" "${3:-}" "click Aceptar"
+    [ -z "${4:-}" ] || printf '%s\n' "$4" "answer Si"
+    echo "print ?LIST1"
 }
