@@ -28,16 +28,24 @@ expect_pairs() {  # expect_pairs COUNT WHAT
     [ "$found" = "$1|$1|$1" ] || fail "$2: novelties, stamps and pairs are $found"
 }
 
-at_once() {  # at_once QUESTIONS TIME TIME: each process waits for the other before its last answer.
-    rm -f ready.*
-    local meet='shell touch ready.$PPID; for i in $(seq 3000); do [ $(ls ready.* | wc -l) = 2 ] && break; sleep 0.01; done'
-    script "$2" "$1" "$meet" >first.scenario
-    script "$3" "$1" "$meet" >second.scenario
-    convenios-replay --db "$database" first.scenario >first.out &
-    convenios-replay --db "$database" second.scenario >second.out
-    wait $!
+finished="message \[Generación de Novedades de Suministros\] Proceso Terminado$"
+skipped="\\nC01 2026 03 01: no se tomó ninguna línea.$"
+
+# told_once WHAT SUCCESSES: that many runs were told that they were done, and the others that they took nothing.
+told_once() {
+    local successes
+    successes=$(cat first.out second.out | grep -c "$finished") || true
+    [ "$successes" = "$2" ] || fail "$1: $successes runs were done: $(cat first.out second.out)"
+    for out in first.out second.out; do grep -q "$finished" $out || told "$1" $out "$skipped"; done
+}
+
+at_once() {  # at_once QUESTIONS TIME TIME SUCCESSES: each process waits for the other before its last answer.
+    script "$2" "$1" "$(meeting)" >first.scenario
+    script "$3" "$1" "$(meeting)" >second.scenario
+    run_both
     ! grep ERROR first.out second.out || fail "a run at $2 or $3 logged errors"
     expect_pairs $lines "runs at $2 and $3"
+    told_once "runs at $2 and $3" "$4"
 }
 
 # The trace goes to the run log as the work goes on, so it tells when the first novelties are made.
@@ -51,11 +59,21 @@ killed() {  # killed QUESTIONS
     rm -r log
 }
 
-prepare postgresql
-at_once 1 10:00:00 10:00:01
-at_once 2 11:00:00 11:00:01
-at_once 2 11:30:00 11:30:00
-at_once 2 11:30:00 11:30:00  # The new batch id equals the old one.
+for engine in sqlite postgresql; do
+    prepare $engine
+    at_once 1 10:00:00 10:00:01 1
+    at_once 2 11:00:00 11:00:01 1
+    at_once 2 11:30:00 11:30:00 1
+    at_once 2 11:30:00 11:30:00 2 # The new batch id equals the old one: both rebuild it.
+
+    # The rebuild was agreed to after the other workstation had rebuilt the batches it was asked about.
+    script 12:00:00 2 "$(mark asked; await rebuilt)" >first.scenario
+    printf '%s\n' "$(await asked)" "$(script 12:00:01 2)" "$(mark rebuilt)" >second.scenario
+    run_both
+    expect_pairs $lines "a rebuild agreed to late on $engine"
+    told "a rebuild agreed to late on $engine" second.out "$finished"
+    told "a rebuild agreed to late on $engine" first.out "$skipped" "cambiaron en otra estación"
+done
 
 for engine in sqlite postgresql; do
     [ $engine = sqlite ] && lines=20000 || lines=3000
