@@ -21,12 +21,6 @@ reliquidation() {
         "answer OK"
 }
 
-# deletion COMMANDS-BEFORE-THE-ANSWER: the whole of March's liquidation.
-deletion() {
-    printf '%s\n' "set GLO:CONVENIO C01" "set GLO:ANO 2026" "set GLO:MES 03" "set GLO:PRD 01" "start Wqrb:DelMLC" \
-        "type ?GLO:DELMLC Global" "click Aceptar" "$1" "answer OK"
-}
-
 movement() { ask "SELECT EMPLEADO, CPTCNV, CAST(VALOR AS INTEGER), REFERENCIA2 FROM MLC ORDER BY 1, 2" | xargs; }
 closed="El calendario C01 2026 03 01 está cerrado.\\\\nNo se escribió nada."
 invoiced="E01|A1|480000|1 E01|D1|30000|1 E02|A1|50000|1 T02|A2|70000|1"

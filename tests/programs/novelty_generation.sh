@@ -14,13 +14,6 @@ END
     convenios-replay --db "$database" prepare.scenario
 }
 
-# script TIME QUESTIONS [BEFORE-THE-LAST-ANSWER]: a generation for C01; a rebuild has two questions.
-script() {
-    printf '%s\n' "today 2026-03-31 $1" "start Zqrb:WinGenNVNV" "click ?CallLookup" "click Seleccionar" "row ?LIST1 C01" "click Generar"
-    [ "$2" = 1 ] || echo "answer Yes"
-    printf '%s\n' "${3:-}" "answer Yes"
-}
-
 expect_pairs() {  # expect_pairs COUNT WHAT
     local found
     found=$(ask "SELECT (SELECT COUNT(*) FROM NVNV), (SELECT COUNT(*) FROM MCH WHERE LOTE_SUMINISTRO <> ''),
@@ -40,8 +33,8 @@ told_once() {
 }
 
 at_once() {  # at_once QUESTIONS TIME TIME SUCCESSES: each process waits for the other before its last answer.
-    script "$2" "$1" "$(meeting)" >first.scenario
-    script "$3" "$1" "$(meeting)" >second.scenario
+    generation "$2" "$1" "$(meeting)" >first.scenario
+    generation "$3" "$1" "$(meeting)" >second.scenario
     run_both
     ! grep ERROR first.out second.out || fail "a run at $2 or $3 logged errors"
     expect_pairs $lines "runs at $2 and $3"
@@ -50,7 +43,7 @@ at_once() {  # at_once QUESTIONS TIME TIME SUCCESSES: each process waits for the
 
 # The trace goes to the run log as the work goes on, so it tells when the first novelties are made.
 killed() {  # killed QUESTIONS
-    script 12:00:00 "$1" >killed.scenario
+    generation 12:00:00 "$1" >killed.scenario
     mkdir log
     TMPDIR=$PWD/log convenios-replay --db "$database" killed.scenario >killed.out &
     until grep -rqs "ACTUALIZANDO MCH" log; do kill -0 $! || fail "the run ended before it could be killed"; done
@@ -67,8 +60,8 @@ for engine in sqlite postgresql; do
     at_once 2 11:30:00 11:30:00 2 # The new batch id equals the old one: both rebuild it.
 
     # The rebuild was agreed to after the other workstation had rebuilt the batches it was asked about.
-    script 12:00:00 2 "$(mark asked; await rebuilt)" >first.scenario
-    printf '%s\n' "$(await asked)" "$(script 12:00:01 2)" "$(mark rebuilt)" >second.scenario
+    generation 12:00:00 2 "$(mark asked; await rebuilt)" >first.scenario
+    printf '%s\n' "$(await asked)" "$(generation 12:00:01 2)" "$(mark rebuilt)" >second.scenario
     run_both
     expect_pairs $lines "a rebuild agreed to late on $engine"
     told "a rebuild agreed to late on $engine" second.out "$finished"
@@ -82,7 +75,7 @@ for engine in sqlite postgresql; do
     killed 1
     expect_pairs 0 "a new batch killed on $engine"
     ask "UPDATE VSV SET DATO = '0' WHERE IDVARIABLE = 'Zqrb:GenNVNV'"
-    script 10:00:00 1 >whole.scenario
+    generation 10:00:00 1 >whole.scenario
     convenios-replay --db "$database" whole.scenario >whole.out
     ask "UPDATE VSV SET DATO = '1' WHERE IDVARIABLE = 'Zqrb:GenNVNV'"
     killed 2

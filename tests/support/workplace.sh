@@ -152,3 +152,18 @@ closing() {
     [ -z "${4:-}" ] || printf '%s\n' "$4" "answer Si"
     echo "print ?LIST1"
 }
+
+# deletion [COMMANDS BEFORE THE ANSWER]: the whole of March's liquidation of C01.
+deletion() {
+    printf '%s\n' "set GLO:CONVENIO C01" "set GLO:ANO 2026" "set GLO:MES 03" "set GLO:PRD 01" "start Wqrb:DelMLC" \
+        "type ?GLO:DELMLC Global" "click Aceptar" "${1:-}" "answer OK"
+}
+
+# generation TIME QUESTIONS [COMMANDS BEFORE THE LAST ANSWER]: the supply novelties of C01 in March; a rebuild has two
+# questions.
+generation() {
+    printf '%s\n' "today 2026-03-31 $1" "start Zqrb:WinGenNVNV" "click ?CallLookup" "click Seleccionar" "row ?LIST1 C01" \
+        "click Generar"
+    [ "$2" = 1 ] || echo "answer Yes"
+    printf '%s\n' "${3:-}" "answer Yes"
+}
