@@ -85,7 +85,7 @@ private:
         if (request() != Request::Insert) calendars.push_back(opened_);
         if (request() != Request::Delete) calendars.push_back(calendarOfRow());
         CalendarLock lock(calendars);
-        if (const auto closed = lock.closedOne()) return {Status::Rejected, CalendarLock::refusal(*closed)};
+        if (const auto closed = lock.closedOne()) return {Status::Refused, CalendarLock::refusal(*closed)};
         Status status = write();
         if (!status.failed()) lock.commit();
         return status;
