@@ -7,25 +7,41 @@ export PGOPTIONS="-c lock_timeout=1s"
 
 # hold: another program takes the calendar, as the program itself would, and keeps it until `let_go`.
 hold() {
-    mkfifo holder
+    mkfifo other.fifo
     if [[ $database = postgresql:* ]]; then
-        psql -qX "$database" <holder >/dev/null &
-        exec 9>holder
+        psql -qX "$database" <other.fifo >/dev/null &
+        holder=$!
+        exec 9>other.fifo
         echo "BEGIN; SELECT 1 FROM CPV WHERE CONVENIO = 'C01' AND MES = '03' FOR UPDATE;" >&9
-        until [ -n "$(ask "SELECT 1 FROM pg_stat_activity WHERE state = 'idle in transaction'")" ]; do sleep 0.05; done
     else
-        sqlite3 "$database" <holder &
-        exec 9>holder
+        # It waits out the test's own looks at the lock.
+        sqlite3 -cmd ".timeout 10000" "$database" <other.fifo &
+        holder=$!
+        exec 9>other.fifo
         echo "BEGIN IMMEDIATE;" >&9
-        until ! sqlite3 "$database" "BEGIN IMMEDIATE; ROLLBACK" 2>/dev/null; do sleep 0.05; done
+    fi
+    for _ in $(seq 200); do
+        held && return 0
+        sleep 0.05
+    done
+    fail "the other program never held the calendar"
+}
+
+held() {
+    if [[ $database = postgresql:* ]]; then
+        # Its row lock gives it a transaction number.
+        [ -n "$(ask "SELECT 1 FROM pg_stat_activity WHERE datname = current_database()
+            AND state = 'idle in transaction' AND backend_xid IS NOT NULL")" ]
+    else
+        ! sqlite3 "$database" "BEGIN IMMEDIATE; ROLLBACK" 2>/dev/null
     fi
 }
 
 # let_go: the other program ends, and its transaction with it.
 let_go() {
     exec 9>&-
-    wait $!
-    rm holder
+    wait $holder
+    rm other.fifo
 }
 
 written() {
