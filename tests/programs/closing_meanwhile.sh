@@ -11,7 +11,7 @@ prepare() {
     convenios-replay --db "$database" prior.scenario >prior.out
     ask "INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, VALOR, TP_TERCERO)
         VALUES ('C01', '2026', '03', '01', 'E01', '002', 5000, 'E')"
-    slow_inserts MLC
+    slow_inserts MLC 500000
 }
 
 # reliquidation COMMANDS-BEFORE-LIQUIDAR COMMANDS-BEFORE-THE-DELETION: E01 re-liquidated, then its liquidation deleted.

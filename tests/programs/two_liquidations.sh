@@ -7,7 +7,7 @@ source "$(dirname "$0")/../support/workplace.sh"
 # A slow row keeps the first liquidation in its transaction while the second one starts.
 prepare() {
     office "$1" company.sql march_novelties.sql
-    slow_inserts MLC
+    slow_inserts MLC 500000
 }
 
 # What the policy makes of March's novelties: hours times the employee's rate, or the novelty's value.

@@ -89,15 +89,16 @@ office() {
     convenios-replay --db "$database" office.scenario
 }
 
-# slow_inserts TABLE: each row inserted into the table takes a while, so that a workstation keeps its transaction
-# open while the other one starts.
+# slow_inserts TABLE [ROWS]: each row inserted into the table takes a while, so that a workstation keeps its
+# transaction open while the other one starts. On SQLite the while is a count of that many rows, well within the time
+# that the other one waits.
 slow_inserts() {
     if [[ $database = postgresql:* ]]; then
         ask "CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(0.5); RETURN NULL; END';
             CREATE TRIGGER slow AFTER INSERT ON $1 FOR EACH ROW EXECUTE FUNCTION slow()"
     else
         sqlite3 "$database" "CREATE VIEW numbers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;
-            CREATE TRIGGER slow AFTER INSERT ON $1 BEGIN SELECT COUNT(*) FROM (SELECT i FROM numbers LIMIT 3000000); END"
+            CREATE TRIGGER slow AFTER INSERT ON $1 BEGIN SELECT COUNT(*) FROM (SELECT i FROM numbers LIMIT ${2:-3000000}); END"
     fi
 }
 
