@@ -1,5 +1,7 @@
 #include "novelties/generation.h"
 
+#include <algorithm>
+
 #include "data/globals.h"
 #include "data/tables.h"
 #include "novelties/novelty.h"
@@ -52,12 +54,12 @@ private:
         const CalendarId calendar{request_.convenio, period_.ANO, period_.MES, period_.PERIODO};
         CalendarLock lock(calendar);
         if (!lock.open(calendar)) return RegistrarError(CalendarLock::refusal(calendar) + " No se generó nada.");
-        // Two workstations that take the free lines of one convenio in two periods pass over each other's lines.
+        // Two periods of a convenio take from the same free lines, one workstation at a time.
         lock.transaction().lock("Lotes " + GLO.CIAUSR + " " + request_.convenio);
         const bool failedBefore = failed();
         const std::vector<std::string> batches = Buscar_Lotes(false);
         if (failed() && !failedBefore) return;
-        if (batches != QLOTE)
+        if (!sameBatches(batches, QLOTE))
             return RegistrarError("Los lotes de " + calendar.describe() +
                                   " cambiaron en otra estación mientras tanto. No se generó nada.");
         if (rebuilds)
@@ -90,6 +92,13 @@ private:
     std::string ownLines() const {
         return " FROM MCH WHERE  MCH.COMPANIA = " + FNSQLFMT(GLO.CIAUSR) +
                " AND  MCH.CONVENIO = " + FNSQLFMT(request_.convenio);
+    }
+
+    /// Found in whatever order the database gives.
+    static bool sameBatches(std::vector<std::string> some, std::vector<std::string> others) {
+        std::ranges::sort(some);
+        std::ranges::sort(others);
+        return some == others;
     }
 
     /// The batches of the period, in the order found.
