@@ -73,8 +73,9 @@ void reduceInvoices(const std::vector<std::string>& numbers) {
 extern "C" void CIEBASE() {
     LimpiarProgreso();
     GLO.HRAINI = timeOfDay();
+    // The host holds the calendar; only the numbering of invoices is shared with other convenios.
     Transaction transaction;
-    MLC.refuseOtherWriters().orThrow();
+    transaction.lock("FCT CNSFCT");
     const auto regenerated =
         firstColumn("SELECT DISTINCT REFERENCIA2 FROM MLC WHERE REFERENCIA2 <> '' AND " + rowsToInvoice());
     const Long rows = writeInvoice();

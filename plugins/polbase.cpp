@@ -46,8 +46,10 @@ std::vector<std::pair<std::string, std::string>> movementColumns() {
     return columns;
 }
 
-std::int64_t replaceMovement() {
+std::int64_t replaceMovement(Transaction& transaction) {
     MLC.execute("DELETE FROM MLC WHERE REFERENCIA2 = '' AND " + inScope("MLC")).orThrow();
+    // Rows are numbered across convenios, so two liquidations take turns from here on.
+    transaction.lock("MLC CNS");
     std::vector<std::string> names, values;
     for (const auto& [name, value] : movementColumns()) {
         names.push_back(name);
@@ -87,9 +89,9 @@ void reportUnknownConcepts() {
 extern "C" void POLBASE() {
     LimpiarProgreso();
     GLO.HRAINI = timeOfDay();
+    // The host holds the calendar.
     Transaction transaction;
-    MLC.refuseOtherWriters().orThrow();
-    const std::int64_t rows = replaceMovement();
+    const std::int64_t rows = replaceMovement(transaction);
     reportUnknownConcepts();
     transaction.commit();
     GLO.NMBEMP = "Liquidación terminada";

@@ -1,6 +1,6 @@
 #include "invoicing/format_call.h"
 
-#include "runtime/plugin.h"
+#include "shell/plugin_call.h"
 #include "shell/procedure_window.h"
 #include "shell/run_log.h"
 
@@ -38,8 +38,8 @@ void FormatCall::LlamarFormato(std::string_view code, const std::string& text) c
     GLO.STRING = text;
     // A module that stands in for every format is entered twice: under the format's name, which it may lack, and
     // then under its own.
-    Plugin::Result result = module.call(entry + "@F");
-    if (!override_.empty()) result = module.call();
+    Plugin::Result result = callGuarded(module, entry + "@F");
+    if (!override_.empty()) result = callGuarded(module);
     tellFailure(result, spelling_ == Spelling::Capitals ? module.path() : pathAsDefined(name));
     MostrarBitacora(logSize);
 }
@@ -48,7 +48,7 @@ void callTemplate(std::string_view code) {
     const Plugin module(GLO.PATHDLL, code);
     const std::string path = pathAsDefined(code);
     if (!module.exists()) return message("Formato de Cheques no encontrada " + path, "Revise", MessageIcon::Stop);
-    tellFailure(module.call(), path);
+    tellFailure(callGuarded(module), path);
 }
 
 }  // namespace convenios

@@ -36,26 +36,29 @@ std::string ArmarRompimiento(const std::vector<Variable>& fields) {
     return key;
 }
 
-std::map<std::string, ClosingGroup> leermlc(bool traced) {
+}  // namespace
+
+CalendarGroups leermlc(bool traced) {
     const std::string statement = calendarMovementStatement();
     if (traced) RRU.add(" INICIA   leermlc " + statement);
     const std::vector<Variable> fields = keyFields();
     const ReadCache invoices;
-    std::map<std::string, ClosingGroup> groups;
+    CalendarGroups groups;
     for (Rows rows = readCalendarMovement(statement); rows.next(); display()) {
         FCT.lookup(MLC.REFERENCIA2);
         const auto [entry, added] = groups.try_emplace(ArmarRompimiento(fields));
         ClosingGroup& group = entry->second;
         if (group.CNSFCT.empty()) group.CNSFCT = FCT.CNSFCT;
-        if (FCT.CNSFCT.empty()) group.whollyInvoiced = false;
+        if (FCT.CNSFCT.empty())
+            group.whollyInvoiced = false;
+        else
+            group.invoices.insert(FCT.CNSFCT);
         if (added && traced)
             RRU.add(" ADD QMLC MLC:REFERENCIA2 " + MLC.REFERENCIA2 + " QMLC:CNSFCT " + group.CNSFCT + " QMLC:rpmto " +
                     entry->first);
     }
     return groups;
 }
-
-}  // namespace
 
 std::string calendarMovementStatement() {
     return "Select * FROM MLC  WHERE  MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) +
@@ -66,6 +69,7 @@ std::string calendarMovementStatement() {
 Rows readCalendarMovement(const std::string& statement) {
     Rows rows = MLC.query(statement);
     if (!rows.failed()) return rows;
+    if (sql::transactionOpen()) rows.status().orThrow();
     setClipboard(statement);
     stop(std::to_string(rows.status().code) + " " + rows.status().driverMessage + " " + statement);
     throw ClosingStopped();

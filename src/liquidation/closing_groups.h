@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <map>
+#include <set>
 
 #include "data/globals.h"
 #include "sql/table.h"
@@ -19,22 +20,28 @@ struct CalendarKey {
 struct ClosingGroup {
     /// The first invoice that any of its rows carries; blank without one.
     std::string CNSFCT;
+    /// Every invoice that its rows carry.
+    std::set<std::string> invoices;
     bool whollyInvoiced = true;
 };
 
+/// The groups of one calendar, by classification key.
+using CalendarGroups = std::map<std::string, ClosingGroup>;
 /// QMLC: by calendar, then by classification key.
-using ClosingGroups = std::map<CalendarKey, std::map<std::string, ClosingGroup>>;
+using ClosingGroups = std::map<CalendarKey, CalendarGroups>;
 
 /// The user has been shown a rejected statement, and the closing must go no further.
 struct ClosingStopped {};
 
 /// Selects the movement of the calendar in the period globals.
 std::string calendarMovementStatement();
-/// Into MLC. Throws ClosingStopped.
+/// Into MLC. Throws ClosingStopped or, inside a transaction, where nobody may be told anything, DatabaseError.
 Rows readCalendarMovement(const std::string& statement);
 
 /// Tells and logs each fault of the calendar in the period globals, and leaves CPV and CNV loaded.
 bool ValidarCalendarioCierre();
+/// The groups of the calendar in the period globals. Throws as readCalendarMovement does.
+CalendarGroups leermlc(bool traced);
 /// The groups of every queued calendar that passes its check. Throws ClosingStopped.
 ClosingGroups creaqmlc(bool traced);
 

@@ -3,6 +3,7 @@
 #include "liquidation/module_call.h"
 #include "shell/calendar_queue.h"
 #include "shell/classification.h"
+#include "shell/plugin_call.h"
 #include "shell/run_log.h"
 #include "suite/states.h"
 
@@ -31,6 +32,12 @@ bool askToRegenerate(const CalendarKey& calendar, const std::string& key, const 
     message("No lo borro No se Regenero", "Atencion", MessageIcon::Exclamation);
     RRU.add(" No lo borro No se Regenero QMLC:CNSFCT " + invoice);
     return false;
+}
+
+std::set<std::string> invoicesOf(const CalendarGroups& groups) {
+    std::set<std::string> numbers;
+    for (const auto& [key, group] : groups) numbers.insert(group.invoices.begin(), group.invoices.end());
+    return numbers;
 }
 
 }  // namespace
@@ -66,9 +73,10 @@ void ClosingRun::trace(const std::string& line) const {
     if (settings_.traced) RRU.add(line);
 }
 
-bool ClosingRun::regenerationAgreed() const {
+bool ClosingRun::regenerationAgreed() {
+    asked_ = creaqmlc(settings_.traced);
     int refusals = 0;
-    for (const auto& [calendar, groups] : creaqmlc(settings_.traced)) {
+    for (const auto& [calendar, groups] : asked_) {
         for (const auto& [key, group] : groups) {
             trace(" ver borra facturacion QMLC:CNSFCT " + group.CNSFCT);
             if (!group.CNSFCT.empty() && !askToRegenerate(calendar, key, group.CNSFCT)) ++refusals;
@@ -82,36 +90,94 @@ bool ClosingRun::regenerationAgreed() const {
 
 void ClosingRun::invoiceCalendars() {
     for (QcnvRow& calendar : GLO.QCNV) {
-        if (calendar.ESTADO == "1") continue;
         takePeriod(calendar);
         if (ValidarCalendarioCierre())
             EjecutarPoliticaCierre(calendar);
-        else if (!isClosedCalendar(CPV.ESTADO))
-            notRun_.insert(calendar);
+        else if (!isOpenCalendar(CPV.ESTADO))
+            closedBefore_.insert(calendar);
     }
 }
 
+/// The module, the accounting export and the new state of a calendar are one transaction that holds the calendar:
+/// two workstations never invoice or export it twice, and a state that cannot be written leaves nothing behind.
 void ClosingRun::EjecutarPoliticaCierre(QcnvRow& calendar) {
-    const Plugin module(GLO.PATHDLL, CNV.PLTFCT);
-    GLO.TREG = 0;
-    const bool found = module.exists();
-    if (found)
-        GLO.STRING = GLO.GEN_IMS;
-    else
-        message("Politica " + module.path(), " No ubicada ", MessageIcon::Stop);
-    if (!found || !callModule(module)) {
-        notRun_.insert(calendar);
-        return;
+    std::optional<Plugin> module;
+    // One whose module ran in an earlier run of the window is only closed.
+    if (calendar.ESTADO != "1") {
+        module.emplace(GLO.PATHDLL, CNV.PLTFCT);
+        if (!module->exists()) return message("Politica " + module->path(), " No ubicada ", MessageIcon::Stop);
     }
-    if (settings_.nativeExport == 2)
-        settings_.accounting.EjecutarSpExportacion();
-    else if (settings_.nativeExport != 0 && GLO.TREG <= 0)
-        return message("Proceso No Terminado Satisfactoriamente ", "Por Continua , Revise ", MessageIcon::Stop);
-    calendar.ESTADO = "1";
+    if (const Telling tell = invoiceAndClose(calendar, module ? &*module : nullptr)) tell();
 }
 
-/// Of the calendar in the period globals, within the classification.
-bool ClosingRun::hasInvoicedRows() const {
+ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin* module) {
+    const CalendarId id = currentCalendar();
+    CalendarLock lock(id);
+    if (!lock.open(id)) {
+        closedBefore_.insert(calendar);
+        return [id] { message(CalendarLock::refusal(id) + "|No se escribió nada.", "Revise", MessageIcon::Stop); };
+    }
+    // The user was asked before the lock, and another workstation may have invoiced the calendar since.
+    const auto asked = asked_.find(calendar);
+    if (invoicesOf(leermlc(false)) != invoicesOf(asked == asked_.end() ? CalendarGroups{} : asked->second))
+        return [id] {
+            message("El calendario " + id.describe() +
+                        " se facturó en otra estación mientras tanto.|No se escribió nada; ciérrelo de nuevo para "
+                        "decidir si se regenera.",
+                "Revise", MessageIcon::Stop);
+        };
+    if (module) {
+        GLO.TREG = 0;
+        GLO.STRING = GLO.GEN_IMS;
+        const Plugin::Result result = callGuarded(*module);
+        if (result.failed()) return [module, result] { tellModuleFailure(*module, result); };
+        if (settings_.nativeExport == 2)
+            settings_.accounting.EjecutarSpExportacion();
+        else if (settings_.nativeExport != 0 && GLO.TREG <= 0)
+            return [] {
+                message("Proceso No Terminado Satisfactoriamente ", "Por Continua , Revise ", MessageIcon::Stop);
+            };
+    }
+    return ActualizarEstadoCalendario(calendar, lock);
+}
+
+/// A calendar whose groups all carry an invoice is closed. The queue marks one whose module ran, once that is kept.
+ClosingRun::Telling ClosingRun::ActualizarEstadoCalendario(QcnvRow& calendar, CalendarLock& lock) {
+    const CalendarGroups groups = leermlc(settings_.traced);
+    const auto invoiced = std::ranges::count_if(groups, [](const auto& group) { return group.second.whollyInvoiced; });
+    if (groups.empty() || invoiced < std::ssize(groups)) {
+        if (!groups.empty()) {
+            RRU.add("  NROQUEHAY# " + std::to_string(groups.size()) + " NROCERRADOS# " + std::to_string(invoiced));
+            RRU.add("  Calendario no Cerrado QCNV:convenio " + describe(calendar));
+        }
+        lock.commit();
+        calendar.ESTADO = "1";
+        return {};
+    }
+    if (!CPV.lookup(calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO)) {
+        lock.commit();
+        calendar.ESTADO = "1";
+        RRU.add("  Calendario no Ubicado QCNV:convenio " + describe(calendar));
+        return [calendar = CalendarKey(calendar)] {
+            message("Calendario no Ubicado " + describe(calendar), "Revise", MessageIcon::Stop);
+        };
+    }
+    const sql::CellRow before = CPV.values();
+    CPV.ESTADO = "1";
+    if (const Status status = CPV.update(before); status.failed()) {
+        const std::string fault = " ESTADO DEL Calendario no SE PUDO ACTUALIZAR " + describe(calendar);
+        RRU.add(" " + fault + " Revise " + status.describe());
+        return [fault, status] { message(fault, "Revise " + status.describe(), MessageIcon::Stop); };
+    }
+    lock.commit();
+    calendar.ESTADO = "1";
+    closed_.insert(calendar);
+    trace("  Calendario Cerrado QCNV:convenio " + describe(calendar));
+    return {};
+}
+
+/// The trace of what is invoiced of the calendar in the period globals, within the classification.
+void ClosingRun::hasInvoicedRows() const {
     const std::string statement = calendarMovementStatement() +
                                   (isBlank(GLO.FILTRADO) ? "" : " AND " + clip(GLO.FILTRADO)) + "  ORDER BY " +
                                   (isBlank(GLO.ORDEN) ? "" : clip(GLO.ORDEN) + ",") + "MLC.CPTCNV";
@@ -121,62 +187,27 @@ bool ClosingRun::hasInvoicedRows() const {
     for (Rows rows = readCalendarMovement(statement); rows.next(); display()) {
         const bool invoiced = !isBlank(MLC.REFERENCIA2);
         if (invoiced) ++GLO.TREG;
-        if (!settings_.traced) continue;
         RRU.add(" EN EL CICLO " + MLC.CONVENIO + " MLC:REFERENCIA2 " + MLC.REFERENCIA2 + " MLC.CPTCNV " + MLC.CPTCNV);
         if (invoiced) RRU.add("       Mueve Glo:TReg " + std::to_string(GLO.TREG));
     }
-    return GLO.TREG > 0;
 }
 
+/// Success is told only when every queued calendar was closed. Those that were not stay queued, unless another
+/// workstation closed them.
 void ClosingRun::VerificarCierre() {
-    std::size_t verified = 0;
-    for (const QcnvRow& calendar : GLO.QCNV) {
-        takePeriod(calendar);
-        if (hasInvoicedRows() && !notRun_.contains(calendar)) ++verified;
+    if (settings_.traced) {
+        for (const QcnvRow& calendar : GLO.QCNV) {
+            takePeriod(calendar);
+            hasInvoicedRows();
+        }
     }
-    const bool all = verified == GLO.QCNV.size();
-    if (all)
+    if (closed_.size() == GLO.QCNV.size())
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
     GLO.TREG = 0;
-    if (verified == 0) return;
-    const std::set<CalendarKey> closed = ActualizarEstadoCalendarios();
-    GLO.QCNV.removeIf([&](const QcnvRow& calendar) { return all || closed.contains(calendar); });
-}
-
-std::set<CalendarKey> ClosingRun::ActualizarEstadoCalendarios() const {
-    std::set<CalendarKey> closed;
-    for (const auto& [calendar, groups] : creaqmlc(settings_.traced)) {
-        if (groups.empty() || notRun_.contains(calendar)) continue;
-        const auto invoiced =
-            std::ranges::count_if(groups, [](const auto& group) { return group.second.whollyInvoiced; });
-        if (invoiced < std::ssize(groups)) {
-            RRU.add("  NROQUEHAY# " + std::to_string(groups.size()) + " NROCERRADOS# " + std::to_string(invoiced));
-            RRU.add("  Calendario no Cerrado QCNV:convenio " + describe(calendar));
-        } else if (closeCalendar(calendar)) {
-            closed.insert(calendar);
-        }
-    }
-    return closed;
-}
-
-bool ClosingRun::closeCalendar(const CalendarKey& calendar) const {
-    if (!CPV.lookup(calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO)) {
-        message("Calendario no Ubicado " + describe(calendar), "Revise", MessageIcon::Stop);
-        RRU.add("  Calendario no Ubicado QCNV:convenio " + describe(calendar));
-        return false;
-    }
-    const sql::CellRow before = CPV.values();
-    CPV.ESTADO = "1";
-    if (const Status status = CPV.update(before); status.failed()) {
-        const std::string fault = " ESTADO DEL Calendario no SE PUDO ACTUALIZAR " + describe(calendar);
-        message(fault, "Revise " + status.describe(), MessageIcon::Stop);
-        RRU.add(" " + fault + " Revise " + status.describe());
-        return false;
-    }
-    trace("  Calendario Cerrado QCNV:convenio " + describe(calendar));
-    return true;
+    GLO.QCNV.removeIf(
+        [&](const QcnvRow& calendar) { return closed_.contains(calendar) || closedBefore_.contains(calendar); });
 }
 
 }  // namespace convenios

@@ -1,10 +1,13 @@
 // One closing of the queued calendars: invoices them, verifies the invoicing and closes those wholly invoiced.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "liquidation/accounting_export.h"
 #include "liquidation/closing_groups.h"
+#include "runtime/plugin.h"
+#include "shell/calendar_lock.h"
 
 namespace convenios {
 
@@ -26,19 +29,23 @@ public:
     void run(const std::string& procedure);
 
 private:
+    /// Tells the user what became of a calendar, once its transaction is over; empty when there is nothing to tell.
+    using Telling = std::function<void()>;
+
     void trace(const std::string& line) const;
-    bool regenerationAgreed() const;
+    bool regenerationAgreed();
     void invoiceCalendars();
     void EjecutarPoliticaCierre(QcnvRow& calendar);
-    bool hasInvoicedRows() const;
+    Telling invoiceAndClose(QcnvRow& calendar, const Plugin* module);
+    Telling ActualizarEstadoCalendario(QcnvRow& calendar, CalendarLock& lock);
+    void hasInvoicedRows() const;
     void VerificarCierre();
-    /// Returns the calendars that it closed.
-    std::set<CalendarKey> ActualizarEstadoCalendarios() const;
-    bool closeCalendar(const CalendarKey& calendar) const;
 
     const ClosingSettings& settings_;
-    /// Those whose module could not run. Whatever older invoices they carry, they are not closed.
-    std::set<CalendarKey> notRun_;
+    /// The groups as the user was asked about their invoices.
+    ClosingGroups asked_;
+    /// Those that this run closed, and those that it found closed.
+    std::set<CalendarKey> closed_, closedBefore_;
 };
 
 }  // namespace convenios

@@ -1,4 +1,5 @@
 // Wqrb:DelMLC: deletes the period's liquidation and its messages, whole or for the employee in EMP.
+#include "shell/calendar_lock.h"
 #include "shell/procedure_window.h"
 #include "shell/progress_area.h"
 
@@ -11,14 +12,21 @@ bool particular() {
     return sameText(GLO.DELMLC, "Particular");
 }
 
-/// The convenio, year, month, period and employee of the rows in scope, as they are stored. Letter case does not
-/// count; it is ignored here rather than in SQL so that the deletion can use the table's key.
-std::vector<sql::CellRow> keysInScope() {
+/// The calendars of the period as the movement stores them. Letter case does not count; it is ignored here rather
+/// than in SQL so that the deletion can use the table's key.
+std::vector<sql::CellRow> periodsInScope() {
     const std::array<std::string_view, 4> wanted{GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD};
-    const auto periods = sql::session().select("SELECT DISTINCT CONVENIO, ANO, MES, PERIODO FROM MLC");
+    std::vector<sql::CellRow> periods;
+    const auto stored = sql::session().select("SELECT DISTINCT CONVENIO, ANO, MES, PERIODO FROM MLC");
+    for (const sql::CellRow& period : *stored)
+        if (std::ranges::equal(period, wanted, sameText, sql::textOf)) periods.push_back(period);
+    return periods;
+}
+
+/// The convenio, year, month, period and employee of the rows in scope, as they are stored.
+std::vector<sql::CellRow> keysInScope(const std::vector<sql::CellRow>& periods) {
     std::vector<sql::CellRow> keys;
-    for (const sql::CellRow& period : *periods) {
-        if (!std::ranges::equal(period, wanted, sameText, sql::textOf)) continue;
+    for (const sql::CellRow& period : periods) {
         const auto employees = sql::session().select(
             std::string("SELECT DISTINCT CONVENIO, ANO, MES, PERIODO, EMPLEADO FROM MLC WHERE ") + periodIs, period);
         for (const sql::CellRow& key : *employees)
@@ -28,7 +36,7 @@ std::vector<sql::CellRow> keysInScope() {
 }
 
 bool ExisteLiquidacion() {
-    return std::ranges::any_of(keysInScope(),
+    return std::ranges::any_of(keysInScope(periodsInScope()),
         [](const sql::CellRow& key) { return !particular() || sql::textOf(key.back()) == EMP.EMPLEADO; });
 }
 
@@ -42,12 +50,12 @@ void showDeleted(std::string_view employee, std::int64_t rows) {
     display();
 }
 
-void BorrarMovimiento() {
+void BorrarMovimiento(const std::vector<sql::CellRow>& periods) {
     const std::string statement = std::string("DELETE FROM MLC WHERE ") + periodIs + " AND EMPLEADO = $5";
     GLO.HRAINI = timeOfDay();
     GLO.HORAS = static_cast<Real>(MLC.records());
     GLO.NMBEMP = "Borrando Liquidacion Anterior";
-    for (const sql::CellRow& key : keysInScope())
+    for (const sql::CellRow& key : keysInScope(periods))
         showDeleted(sql::textOf(key.back()), sql::session().write(statement, key).orThrow().changes);
 }
 
@@ -62,11 +70,17 @@ void ProcesarBorrado() {
         Answer::OK)
         return;
     const WaitCursor wait;
-    Transaction transaction;
-    MLC.refuseOtherWriters().orThrow();
-    BorrarMovimiento();
+    const std::vector<sql::CellRow> periods = periodsInScope();
+    std::vector<CalendarId> calendars;
+    for (const sql::CellRow& period : periods)
+        calendars.push_back(
+            {sql::textOf(period[0]), sql::textOf(period[1]), sql::textOf(period[2]), sql::textOf(period[3])});
+    // A closed calendar keeps its invoiced movement, however long the window was open.
+    CalendarLock lock(calendars);
+    if (!lock.refuseClosed("Borrando Liquidacion")) return;
+    BorrarMovimiento(periods);
     BorrarMensajes();
-    transaction.commit();
+    lock.commit();
 }
 
 class Deletion : public ProcedureWindow {

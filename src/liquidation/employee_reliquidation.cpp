@@ -1,6 +1,7 @@
 // Wqrb:LiqEMPV: re-liquidates the marked employees of a convenio and leads to each one's results.
 #include <set>
 
+#include "shell/calendar_lock.h"
 #include "shell/marked_list.h"
 #include "shell/procedure_window.h"
 #include "ui/browse.h"
@@ -97,6 +98,8 @@ private:
             GLO.E_D = employee;
             if (!EMPV.lookup(GLO.E_D, GLO.CONVENIO)) continue;
             OLIQUIDACNV();
+            // The user has been told once; the others keep their marks.
+            if (calendarClosed(currentCalendar())) break;
             marked_.erase(employee);
         }
         GLO.REGCPT = GLO.TREG = 0;

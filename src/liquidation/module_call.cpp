@@ -1,14 +1,27 @@
 #include "liquidation/module_call.h"
 
+#include "shell/calendar_lock.h"
+#include "shell/plugin_call.h"
 #include "ui/messages.h"
 
 namespace convenios {
 
 bool callModule(const Plugin& module) {
-    const Plugin::Result result = module.call();
-    if (result.failed())
-        ui::message("Politica " + module.path() + "|" + result.reason, "No se pudo ejecutar", ui::MessageIcon::Stop);
+    Plugin::Result result;
+    {
+        // The module writes inside the host's transaction, which holds the calendar: what it leaves on failure is
+        // undone, and no other workstation writes the calendar meanwhile.
+        CalendarLock lock(currentCalendar());
+        if (!lock.refuseClosed("No se pudo ejecutar")) return false;
+        result = callGuarded(module);
+        if (!result.failed()) lock.commit();
+    }
+    if (result.failed()) tellModuleFailure(module, result);
     return !result.failed();
+}
+
+void tellModuleFailure(const Plugin& module, const Plugin::Result& result) {
+    ui::message("Politica " + module.path() + "|" + result.reason, "No se pudo ejecutar", ui::MessageIcon::Stop);
 }
 
 }  // namespace convenios

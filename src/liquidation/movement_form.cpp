@@ -1,4 +1,5 @@
 // Zqrb:frmMLC: adds, changes, deletes or shows the row of liquidated movement in MLC.
+#include "shell/calendar_lock.h"
 #include "shell/form_window.h"
 
 namespace convenios {
@@ -55,10 +56,15 @@ const char* caption(Request request) {
     }
 }
 
+CalendarId calendarOfRow() {
+    return {clip(MLC.CONVENIO), clip(MLC.ANO), clip(MLC.MES), clip(MLC.PERIODO)};
+}
+
 class MovementForm : public FormWindow {
 public:
     MovementForm()
-        : FormWindow({"Zqrb:frmMLC", "MLC", securedControls()}, MLC, {.historyKey = "Ctrl+H", .asksOnCancel = true}) {}
+        : FormWindow({"Zqrb:frmMLC", "MLC", securedControls()}, MLC, {.historyKey = "Ctrl+H", .asksOnCancel = true}),
+          opened_(calendarOfRow()) {}
 
 private:
     Control layout() override {
@@ -72,6 +78,20 @@ private:
         FormWindow::opened();
         control("?MLC:F_LIQ").readOnly = false;
     }
+
+    /// The row leaves the calendar it was in and enters the one it names; neither may be closed.
+    Status writeRow(const std::function<Status()>& write) override {
+        std::vector<CalendarId> calendars;
+        if (request() != Request::Insert) calendars.push_back(opened_);
+        if (request() != Request::Delete) calendars.push_back(calendarOfRow());
+        CalendarLock lock(calendars);
+        if (const auto closed = lock.closedOne()) return {Status::Refused, CalendarLock::refusal(*closed)};
+        Status status = write();
+        if (!status.failed()) lock.commit();
+        return status;
+    }
+
+    CalendarId opened_;
 };
 
 const Export exported("Zqrb:frmMLC", Export::Window, Zqrb::frmMLC);

@@ -1,4 +1,5 @@
 // Zqrb:LiqPRO: re-liquidates the marked third parties among those with novelties in the period, in any convenio.
+#include "shell/calendar_lock.h"
 #include "shell/marked_list.h"
 #include "shell/procedure_window.h"
 
@@ -63,6 +64,8 @@ private:
             if (party.MARCA_ICON != BoxOn) continue;
             GLO.E_D = party.CODIGO;
             OLIQUIDACNV();
+            // The user has been told once; the others keep their boxes.
+            if (calendarClosed(currentCalendar())) break;
             party.MARCA_ICON = NoMark;
         }
     }

@@ -1,9 +1,12 @@
 #include "novelties/generation.h"
 
+#include <algorithm>
+
 #include "data/globals.h"
 #include "data/tables.h"
 #include "novelties/novelty.h"
 #include "novelties/supply_line.h"
+#include "shell/calendar_lock.h"
 #include "suite/states.h"
 #include "suite/support.h"
 #include "ui/messages.h"
@@ -29,30 +32,47 @@ public:
           progress_(progress),
           LOTE(request.batchPrefix() + clockConsecutive()) {}
 
-    void run() {
+    GenerationOutcome run() {
         try {
             GenerarConvenio();
         } catch (const DatabaseError& error) {
+            // The transaction is undone: nothing of the convenio was kept.
+            outcome_.taken = 0;
             rejected(error.what());
         }
+        outcome_.failed = failed();
+        return outcome_;
     }
 
 private:
     void GenerarConvenio() {
         LeerFormatoFecha();
-        Buscar_Lotes();
+        QLOTE = Buscar_Lotes(request_.trace);
         const bool rebuilds = !QLOTE.empty();
         if (rebuilds && !ui::confirm("Desea Realizar el Proceso?", "Los Lotes Ya existen")) return;
 
-        Transaction whole;
-        // Two rebuilds whose batch ids happen to be equal could not tell each other's lines from their own.
-        whole.lock("Lotes " + GLO.CIAUSR + " " + request_.convenio);
+        // The question came before the lock; what it rested on is read again under it.
+        const CalendarId calendar{request_.convenio, period_.ANO, period_.MES, period_.PERIODO};
+        CalendarLock lock(calendar);
+        if (!lock.open(calendar)) return RegistrarError(CalendarLock::refusal(calendar) + " No se generó nada.");
+        // Two periods of a convenio take from the same free lines, one workstation at a time.
+        lock.transaction().lock("Lotes " + GLO.CIAUSR + " " + request_.convenio);
+        const bool failedBefore = failed();
+        const std::vector<std::string> batches = Buscar_Lotes(false);
+        if (failed() && !failedBefore) return;
+        if (!sameBatches(batches, QLOTE))
+            return RegistrarError("Los lotes de " + calendar.describe() +
+                                  " cambiaron en otra estación mientras tanto. No se generó nada.");
         if (rebuilds)
             Cargar_LOTE();
         else
             Cargar_MCH();
         Crear_NVNV();
-        if (!(rebuilds && failed())) whole.commit();
+        if (rebuilds && failed()) {
+            outcome_.taken = 0;
+            return;
+        }
+        lock.commit();
     }
 
     void LeerFormatoFecha() {
@@ -75,18 +95,28 @@ private:
                " AND  MCH.CONVENIO = " + FNSQLFMT(request_.convenio);
     }
 
-    void Buscar_Lotes() {
+    /// Found in whatever order the database gives.
+    static bool sameBatches(std::vector<std::string> some, std::vector<std::string> others) {
+        std::ranges::sort(some);
+        std::ranges::sort(others);
+        return some == others;
+    }
+
+    /// The batches of the period, in the order found.
+    std::vector<std::string> Buscar_Lotes(bool traced) {
         const std::string search = " SELECT NVNV.LOTE_SUMINISTRO,NVNV.CONVENIO  FROM NVNV WHERE  NVNV.CONVENIO = " +
                                    FNSQLFMT(request_.convenio) + " AND  NVNV.LOTE_SUMINISTRO LIKE " +
                                    FNSQLFMT(request_.batchPrefix() + "%");
         const std::string grouping = " GROUP BY NVNV.LOTE_SUMINISTRO,NVNV.CONVENIO";
-        trace(" Buscar_Lotes Filtrado ", search, grouping);
+        if (traced) trace(" Buscar_Lotes Filtrado ", search, grouping);
         Rows rows = WDUM.query(search + ownNovelties() + grouping);
         if (rows.failed()) notCleaned();
+        std::vector<std::string> batches;
         while (rows.next()) {
-            QLOTE.push_back(WDUM.C1);
-            trace(" Lote a buscar cns ", WDUM.C1, " QLOTE:CONVENIO ", WDUM.C2);
+            batches.push_back(WDUM.C1);
+            if (traced) trace(" Lote a buscar cns ", WDUM.C1, " QLOTE:CONVENIO ", WDUM.C2);
         }
+        return batches;
     }
 
     void Cargar_LOTE() {
@@ -98,7 +128,7 @@ private:
             Del_NVNV(batch);
         }
         // Only now is it known how many lines there are, so the bar measures the making of their novelties.
-        total_ = QMCH.size();
+        total_ = outcome_.found = QMCH.size();
     }
 
     void Del_NVNV(const std::string& batch) {
@@ -120,6 +150,8 @@ private:
         // Every line counts twice: when it is loaded and when its novelty is made.
         for (Rows rows = query(WDUM, count); rows.next();) total_ = 2 * static_cast<std::size_t>(toNumber(WDUM.C1));
         if (!failed()) Leer_MCH(" Cargar_MCH 2 Filtrado ", free, " CARGAR QMCH LOTE " + LOTE + " MCH:MCPCNS ");
+        // A selection cut short still found what the count did.
+        outcome_.found = std::max(total_ / 2, QMCH.size());
     }
 
     /// The period's last day.
@@ -150,7 +182,7 @@ private:
         if (failed()) return;
         for (const MchRecord& line : QMCH) {
             advance("Procesando Cuenta ", line);
-            CrearNovedad(line, period_, LOTE, *this);
+            if (CrearNovedad(line, period_, LOTE, *this)) ++outcome_.taken;
         }
     }
 
@@ -180,12 +212,13 @@ private:
     std::vector<std::string> QLOTE;
     Queue<MchRecord> QMCH;
     std::size_t done_ = 0, total_ = 0;
+    GenerationOutcome outcome_;
 };
 
 }  // namespace
 
-void ProcesarConvenio(const GenerationRequest& request, GenerationProgress& progress) {
-    Generation(request, progress).run();
+GenerationOutcome ProcesarConvenio(const GenerationRequest& request, GenerationProgress& progress) {
+    return Generation(request, progress).run();
 }
 
 }  // namespace convenios

@@ -22,8 +22,19 @@ struct GenerationRequest {
     std::string batchPrefix() const { return convenio + period.ANO + period.MES + period.PERIODO; }
 };
 
+/// What became of the lines of one convenio.
+struct GenerationOutcome {
+    /// Some step wrote an error line to the run log.
+    bool failed = false;
+    /// Lines found to take, and those that now carry a novelty of the new batch. An error before the lines were read,
+    /// a closed calendar or batches changed meanwhile leave none found.
+    std::size_t found = 0, taken = 0;
+
+    bool complete() const { return !failed && taken == found; }
+};
+
 /// Takes the free lines into a new batch or, when the period has batches and the user agrees, rebuilds those. It works
-/// in one transaction and tells of every failure in the run log.
-void ProcesarConvenio(const GenerationRequest& request, GenerationProgress& progress);
+/// in one transaction that holds the calendar and tells of every failure in the run log.
+GenerationOutcome ProcesarConvenio(const GenerationRequest& request, GenerationProgress& progress);
 
 }  // namespace convenios

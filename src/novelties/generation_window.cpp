@@ -1,6 +1,7 @@
 // Zqrb:WinGenNVNV: lists the open calendars of a period and generates the supply novelties of the marked ones.
 #include "novelties/generation.h"
 #include "novelties/period_entries.h"
+#include "shell/calendar_lock.h"
 #include "shell/marked_list.h"
 #include "shell/run_log.h"
 #include "suite/states.h"
@@ -88,15 +89,29 @@ private:
             return message("No Existen Registros Marcados para Procesar", "Atención", MessageIcon::Exclamation);
 
         ReiniciarRRU();
+        std::string shortfalls;
         for (CalendarRow& row : QCPV) {
             if (!row.MARCA) continue;
             announce("Cargando Datos de Convenio " + row.storedCode + " ... ");
-            ProcesarConvenio({row.storedCode, row, trace_}, progress_);
+            const GenerationOutcome outcome = ProcesarConvenio({row.storedCode, row, trace_}, progress_);
+            if (!outcome.complete()) shortfalls += "|" + shortfall(row, outcome);
             row.mark(false);
         }
         progress_ = {};
-        message("Proceso Terminado", "Generación de Novedades de Suministros", MessageIcon::Exclamation);
+        if (shortfalls.empty())
+            message("Proceso Terminado", "Generación de Novedades de Suministros", MessageIcon::Exclamation);
+        else
+            message("Proceso NO Terminado: no se tomaron todas las líneas." + shortfalls,
+                "Generación de Novedades de Suministros", MessageIcon::Stop);
         MostrarBitacora();
+    }
+
+    /// What the user is told of a calendar whose lines were not all taken; the run log tells why.
+    static std::string shortfall(const CalendarRow& row, const GenerationOutcome& outcome) {
+        const std::string calendar = CalendarId{row.storedCode, row.ANO, row.MES, row.PERIODO}.describe() + ": ";
+        if (outcome.found == 0) return calendar + "no se tomó ninguna línea.";
+        return calendar + (outcome.taken == 1 ? "se tomó " : "se tomaron ") + std::to_string(outcome.taken) +
+               " de las " + std::to_string(outcome.found) + " líneas encontradas.";
     }
 
     void announce(const std::string& status) {

@@ -88,10 +88,12 @@ bool ActualizarLoteFCTI(const MchRecord& line, const std::string& batch, Generat
 
 }  // namespace
 
-void CrearNovedad(const MchRecord& line, const PeriodGroup& period, const std::string& batch, GenerationLog& log) {
+bool CrearNovedad(const MchRecord& line, const PeriodGroup& period, const std::string& batch, GenerationLog& log) {
     NVNV.record() = noveltyOf(line, period, batch);
     Transaction together;
-    if (addNovelty(log) && stampLine(line, batch, log) && ActualizarLoteFCTI(line, batch, log)) together.commit();
+    if (!(addNovelty(log) && stampLine(line, batch, log) && ActualizarLoteFCTI(line, batch, log))) return false;
+    together.commit();
+    return true;
 }
 
 }  // namespace convenios

@@ -7,8 +7,8 @@
 
 namespace convenios {
 
-/// All three writes stand or none does. `line` is as it was read: if its batch id has changed since, someone else has
-/// it and it is passed over.
-void CrearNovedad(const MchRecord& line, const PeriodGroup& period, const std::string& batch, GenerationLog& log);
+/// All three writes stand or none does; true when they stand. `line` is as it was read: if its batch id has changed
+/// since, someone else has it and it is passed over.
+bool CrearNovedad(const MchRecord& line, const PeriodGroup& period, const std::string& batch, GenerationLog& log);
 
 }  // namespace convenios

@@ -18,7 +18,7 @@ bool FormWindow::prepare() {
     }
     if (request() != Request::Delete) return true;
     if (!Form::confirmDeletion()) return false;
-    if (const Status status = removeRow(); status.failed())
+    if (const Status status = writeRow([this] { return removeRow(); }); status.failed())
         errors().report("No se borró el registro. " + status.describe());
     else
         close(Response::Completed);
@@ -26,6 +26,8 @@ bool FormWindow::prepare() {
 }
 
 void FormWindow::opened() {
+    if (!definition_.write)
+        definition_.write = [this](const std::function<Status()>& write) { return writeRow(write); };
     form_.emplace(*this, table_, request(), errors(), definition_);
 }
 

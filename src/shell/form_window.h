@@ -18,6 +18,8 @@ protected:
 
     /// Deletes the row, once the user has confirmed.
     virtual Status removeRow() { return table_.remove(); }
+    /// Every write of the form, the deletion included, goes through this.
+    virtual Status writeRow(const std::function<Status()>& write) { return write(); }
 
 private:
     const ErrorClass& errors() const;

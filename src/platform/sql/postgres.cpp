@@ -58,9 +58,11 @@ public:
             throw DatabaseError("Su codificación es SQL_ASCII; créela con: createdb -E UTF8 -T template0");
         PQsetNoticeProcessor(
             server_.get(), [](void*, const char*) {}, nullptr);
+        // A workstation waits a bounded time for another one, 30 seconds unless the server or PGOPTIONS says otherwise.
         runScript(
             "SET standard_conforming_strings = on; SET datestyle = ISO; SET extra_float_digits = 1; "
-            "SET lock_timeout = '30s'; SET cursor_tuple_fraction = 1; SET jit = off")
+            "SELECT set_config('lock_timeout', '30s', false) WHERE current_setting('lock_timeout') = '0'; "
+            "SET cursor_tuple_fraction = 1; SET jit = off")
             .orThrow();
     }
 
@@ -130,7 +132,13 @@ private:
         const char* const state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         const char* const message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
         if (!state || !message) return lost();
-        return {std::string_view(state) == "23505" ? Status::Duplicate : Status::Rejected, oneLine(message)};
+        const std::string_view code(state);
+        if (code == "23505") return {Status::Duplicate, oneLine(message)};
+        if (code == "55P03")
+            return {Status::Rejected,
+                "Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento (" + oneLine(message) + ")"};
+        if (code == "53100") return {Status::Rejected, "El disco del servidor está lleno (" + oneLine(message) + ")"};
+        return {Status::Rejected, oneLine(message)};
     }
 
     Status lost() const {

@@ -73,13 +73,18 @@ Session::Selection Session::select(const std::string& statement, std::span<const
         for (const Cell& parameter : parameters) rememberedKey_.append(1, '\0').append(textOf(parameter));
         if (const auto found = remembered_.find(rememberedKey_); found != remembered_.end()) return found->second;
     }
-    hook(statement).orThrow();
-    auto rows = std::make_shared<std::vector<CellRow>>();
-    connection_->run(statement, parameters, rows.get()).orThrow();
+    Selection rows = selectNow(statement, parameters);
     if (remembering_ > 0) {
         if (remembered_.size() >= mostRememberedReads) remembered_.clear();
         remembered_.emplace(rememberedKey_, rows);
     }
+    return rows;
+}
+
+Session::Selection Session::selectNow(const std::string& statement, std::span<const Cell> parameters) {
+    hook(statement).orThrow();
+    auto rows = std::make_shared<std::vector<CellRow>>();
+    connection_->run(statement, parameters, rows.get()).orThrow();
     return rows;
 }
 

@@ -22,6 +22,8 @@ public:
 
     Connection& connection() { return *connection_; }
     bool inTransaction() const { return depth_ > 0; }
+    /// How many transactions and savepoints are open.
+    int depth() const { return depth_; }
 
     /// One statement as the module writes it, adapted to the engine.
     Status execute(std::string_view statement);
@@ -31,6 +33,8 @@ public:
     Status write(const std::string& statement, std::span<const Cell> parameters);
     /// Likewise; answered from memory under a ReadCache. Throws DatabaseError.
     Selection select(const std::string& statement, std::span<const Cell> parameters = {});
+    /// Likewise, but always from the database: for what is read again under a lock.
+    Selection selectNow(const std::string& statement, std::span<const Cell> parameters = {});
 
     Status begin();
     Status commit();

@@ -8,12 +8,14 @@ std::string Status::errorText() const {
         case NotFound: return "Registro no encontrado";
         case Duplicate: return "Ya existe un registro con esa llave";
         case Rejected: return "Error de la base de datos";
+        case Refused: return {};
     }
     return {};
 }
 
 std::string Status::describe() const {
-    return driverMessage.empty() ? errorText() : errorText() + " " + driverMessage;
+    const std::string text = errorText();
+    return driverMessage.empty() || text.empty() ? text + driverMessage : text + " " + driverMessage;
 }
 
 const Status& Status::orThrow() const {

@@ -9,7 +9,8 @@ namespace convenios {
 
 /// The outcome of a statement that the database may reject.
 struct [[nodiscard]] Status {
-    enum Code { Ok = 0, NotFound = 35, Duplicate = 40, Rejected = 90 };
+    /// Refused: the program's own rule forbids the write, and the message says which.
+    enum Code { Ok = 0, NotFound = 35, Duplicate = 40, Rejected = 90, Refused = 91 };
 
     Code code = Ok;
     /// The driver's own words.

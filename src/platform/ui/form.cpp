@@ -39,7 +39,8 @@ void Form::accept() {
     for (const Control* control : window_.controls())
         if (control->required && control->variable.empty()) return window_.select(control->name);
 
-    const Status status = request_ == Request::Insert ? table_.insert() : table_.update(original_);
+    const auto save = [this] { return request_ == Request::Insert ? table_.insert() : table_.update(original_); };
+    const Status status = definition_.write ? definition_.write(save) : save();
     if (status.failed())
         return errors_.report(
             "No se grabó el registro. " + (status.code == Status::Duplicate ? status.errorText() : status.describe()));

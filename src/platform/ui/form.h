@@ -16,6 +16,8 @@ public:
         bool asksOnCancel = false;
         /// Runs at "?OK", before the required controls are checked and the row is written.
         Handler complete = {};
+        /// Writes the row through the function given, with whatever must hold around it; by default it just writes.
+        std::function<Status(const std::function<Status()>& write)> write = {};
     };
 
     /// `errors` tells the user of a row that the table refuses; the form then stays open.

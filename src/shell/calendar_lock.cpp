@@ -1,0 +1,77 @@
+#include "shell/calendar_lock.h"
+
+#include <algorithm>
+
+#include "data/globals.h"
+#include "runtime/text.h"
+#include "suite/states.h"
+#include "ui/messages.h"
+
+namespace convenios {
+
+std::string CalendarId::describe() const {
+    return clip(CONVENIO) + " " + clip(ANO) + " " + clip(MES) + " " + clip(PERIODO);
+}
+
+CalendarId currentCalendar() {
+    return {clip(GLO.CONVENIO), clip(GLO.ANO), clip(GLO.MES), clip(GLO.PRD)};
+}
+
+namespace {
+
+constexpr char stateOf[] = "SELECT ESTADO FROM CPV WHERE CONVENIO = $1 AND ANO = $2 AND MES = $3 AND PERIODO = $4";
+
+std::optional<std::string> readState(const CalendarId& calendar, bool locking) {
+    const sql::Cell key[] = {calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO};
+    const auto rows = sql::session().selectNow(std::string(stateOf) + (locking ? " FOR UPDATE" : ""), key);
+    if (rows->empty()) return std::nullopt;
+    return sql::textOf(rows->front().front());
+}
+
+bool isOpen(const std::optional<std::string>& state) {
+    return !state || isOpenCalendar(*state);
+}
+
+}  // namespace
+
+bool calendarClosed(const CalendarId& calendar) {
+    return !isOpen(readState(calendar, false));
+}
+
+CalendarLock::CalendarLock(std::vector<CalendarId> calendars) {
+    std::ranges::sort(calendars);
+    const auto [last, end] = std::ranges::unique(calendars);
+    calendars.erase(last, end);
+    // On SQLite the transaction is already the only writer. On PostgreSQL the calendar's row is locked; one without
+    // a row is locked by its name, so that its orphan movement is still written by one workstation at a time.
+    const bool server = sql::session().connection().engine() == sql::Engine::PostgreSQL;
+    for (const CalendarId& calendar : calendars) {
+        states_[calendar] = readState(calendar, server);
+        if (!states_[calendar] && server) transaction_.lock("CPV " + calendar.describe());
+    }
+}
+
+bool CalendarLock::open(const CalendarId& calendar) const {
+    const auto found = states_.find(calendar);
+    return found == states_.end() || isOpen(found->second);
+}
+
+std::optional<CalendarId> CalendarLock::closedOne() const {
+    for (const auto& [calendar, state] : states_)
+        if (!open(calendar)) return calendar;
+    return std::nullopt;
+}
+
+bool CalendarLock::refuseClosed(std::string_view caption) {
+    const std::optional<CalendarId> closed = closedOne();
+    if (!closed) return true;
+    transaction_.rollback();
+    ui::message(refusal(*closed) + "|No se escribió nada.", std::string(caption), ui::MessageIcon::Stop);
+    return false;
+}
+
+std::string CalendarLock::refusal(const CalendarId& calendar) {
+    return "El calendario " + calendar.describe() + " está cerrado.";
+}
+
+}  // namespace convenios

@@ -1,0 +1,53 @@
+// Keeps other workstations off a calendar's movement, invoices and state while this one writes them.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sql/session.h"
+
+namespace convenios {
+
+/// A billing calendar by its key, as stored.
+struct CalendarId {
+    std::string CONVENIO, ANO, MES, PERIODO;
+
+    auto operator<=>(const CalendarId&) const = default;
+    /// "C01 2026 03 01", for the user.
+    std::string describe() const;
+};
+
+/// The calendar of the period globals.
+CalendarId currentCalendar();
+/// Whether the calendar is closed now: for a loop that stops once a writer was refused.
+bool calendarClosed(const CalendarId& calendar);
+
+/// A transaction that holds the calendars named, locked in key order, so that two workstations that write the same
+/// calendars never interleave and never deadlock. It waits a bounded time for another workstation, then throws
+/// DatabaseError. Under the lock it reads each calendar's state again: what the user decided on may have changed.
+class CalendarLock {
+public:
+    explicit CalendarLock(std::vector<CalendarId> calendars);
+    explicit CalendarLock(CalendarId calendar) : CalendarLock(std::vector{std::move(calendar)}) {}
+
+    /// Not closed: blank however it is stored, or no calendar row at all.
+    bool open(const CalendarId& calendar) const;
+    /// The first of the calendars that is closed, if any.
+    std::optional<CalendarId> closedOne() const;
+    /// False when one of the calendars is closed: the transaction is then undone and the user told.
+    bool refuseClosed(std::string_view caption);
+    /// What the user is told of a closed calendar that was to be written.
+    static std::string refusal(const CalendarId& calendar);
+
+    Transaction& transaction() { return transaction_; }
+    void commit() { transaction_.commit(); }
+
+private:
+    Transaction transaction_;
+    /// The state of each calendar as read under the lock; none for a calendar without a row.
+    std::map<CalendarId, std::optional<std::string>> states_;
+};
+
+}  // namespace convenios

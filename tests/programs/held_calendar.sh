@@ -1,0 +1,77 @@
+# While another program holds March's calendar, the closing, the liquidation, the deletion and the generation each
+# wait a bounded time, tell the user that the data is in use, and write nothing; once it is let go, the closing goes on.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../support/workplace.sh"
+export PGOPTIONS="-c lock_timeout=1s"
+
+# hold: another program takes the calendar, as the program itself would, and keeps it until `let_go`.
+hold() {
+    mkfifo other.fifo
+    if [[ $database = postgresql:* ]]; then
+        psql -qX "$database" <other.fifo >/dev/null &
+        holder=$!
+        exec 9>other.fifo
+        echo "BEGIN; SELECT 1 FROM CPV WHERE CONVENIO = 'C01' AND MES = '03' FOR UPDATE;" >&9
+    else
+        # It waits out the test's own looks at the lock.
+        sqlite3 -cmd ".timeout 10000" "$database" <other.fifo &
+        holder=$!
+        exec 9>other.fifo
+        echo "BEGIN IMMEDIATE;" >&9
+    fi
+    for _ in $(seq 200); do
+        held && return 0
+        sleep 0.05
+    done
+    fail "the other program never held the calendar"
+}
+
+held() {
+    if [[ $database = postgresql:* ]]; then
+        # Its row lock gives it a transaction number.
+        [ -n "$(ask "SELECT 1 FROM pg_stat_activity WHERE datname = current_database()
+            AND state = 'idle in transaction' AND backend_xid IS NOT NULL")" ]
+    else
+        ! sqlite3 "$database" "BEGIN IMMEDIATE; ROLLBACK" 2>/dev/null
+    fi
+}
+
+# let_go: the other program ends, and its transaction with it.
+let_go() {
+    exec 9>&-
+    wait $holder
+    rm other.fifo
+}
+
+written() {
+    ask "SELECT (SELECT COUNT(*) FROM MLC), (SELECT SUM(VALOR) FROM MLC), (SELECT COUNT(*) FROM FCT),
+        (SELECT COUNT(*) FROM NVNV), (SELECT COUNT(*) FROM MCH WHERE LOTE_SUMINISTRO LIKE 'C01%')"
+}
+
+busy="\(Otro usuario tiene ocupados estos datos\|La base de datos está ocupada por otro usuario\)"
+
+for engine in sqlite postgresql; do
+    office $engine company.sql march_movement.sql supply_lines.sql
+    before=$(written)
+    hold
+    closing C01 "Con Nomina" >closing.scenario
+    convenios-replay --db "$database" closing.scenario >closing.out
+    told "a held closing on $engine" closing.out "message \[Revise\] El cierre se interrumpió.\\\\n.*$busy" \
+        "^row C01 | 2026 | 03 | 01 |"
+    liquidation C01 >liquidation.scenario
+    convenios-replay --db "$database" liquidation.scenario >liquidation.out
+    told "a held liquidation on $engine" liquidation.out "$busy"
+    deletion >deletion.scenario
+    convenios-replay --db "$database" deletion.scenario >deletion.out
+    told "a held deletion on $engine" deletion.out "message \[Borrando Liquidacion\] No se borró la liquidación.\\\\n.*$busy"
+    generation 10:30:00 1 >generation.scenario
+    convenios-replay --db "$database" generation.scenario >generation.out
+    told "a held generation on $engine" generation.out "C01 2026 03 01: no se tomó ninguna línea.$" "^log .*$busy"
+    let_go
+    [ "$(written)" = "$before" ] || fail "a held calendar on $engine: $(written), not $before"
+
+    convenios-replay --db "$database" closing.scenario >closing.out
+    told "a closing let go on $engine" closing.out "\] Proceso Terminado Satisfactoriamente"
+    expect_sound "a closing let go on $engine"
+done
