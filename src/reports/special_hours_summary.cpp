@@ -41,7 +41,7 @@ private:
     }
 
     void ProcesarMovimiento() override {
-        if (!maySee(MLC.EMPLEADO)) return;
+        if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         if (!std::exchange(dated_, true)) {
             CPV.lookup(MLC.CONVENIO, MLC.ANO, MLC.MES, MLC.PERIODO);
             std::tie(firstStart_, firstEnd_) = std::tie(CPV.F_INI, CPV.F_FIN);
