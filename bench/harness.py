@@ -80,17 +80,22 @@ class Bench:
     def __exit__(self, *_):
         shutil.rmtree(self.folder)
 
-    def database(self, script, engine="sqlite"):
-        """The address of a new database that has the schema and what the script inserts."""
+    def database(self, script, engine="sqlite", analyzed=True):
+        """The address of a new database that has the schema and what the script inserts. One on PostgreSQL that
+        is not `analyzed` is as the shell leaves it: without the server's statistics."""
         name = f"bench{next(self._names)}"
         address = str(self.folder / f"{name}.db")
         if engine == "postgresql":
-            server = "postgresql://admin@/{}?host=" + os.environ["CONVENIOS_TEST_PG"]
-            self.sql(server.format("postgres"), f"CREATE DATABASE {name}")
-            address = server.format(name)
+            address = self._server(name)
+            self.sql(self._server("postgres"), f"CREATE DATABASE {name}")
         self.replay(address, "", tries=1)
-        self.sql(address, f"BEGIN; {script}; COMMIT;" + (" VACUUM ANALYZE;" if engine == "postgresql" else ""))
+        analyze = " VACUUM ANALYZE;" if engine == "postgresql" and analyzed else ""
+        self.sql(address, f"BEGIN; {script}; COMMIT;{analyze}")
         return address
+
+    @staticmethod
+    def _server(name):
+        return f"postgresql://admin@/{name}?host={os.environ['CONVENIOS_TEST_PG']}"
 
     def movement(self, employees=10000, engine="sqlite"):
         """The database of movement_script, made once for all the benchmarks. One that writes works on a copy."""
@@ -99,7 +104,12 @@ class Bench:
         return self._movements[employees, engine]
 
     def copy(self, database):
-        """A fresh copy of an SQLite database, in place of the previous one."""
+        """A fresh copy of a database, in place of the previous one. On PostgreSQL the copy starts without the
+        server's counts of changes, as a database that nobody has touched since it was filled."""
+        if database.startswith("postgresql:"):
+            original = database.split("/")[3].split("?")[0]
+            self.sql(self._server("postgres"), f"SET client_min_messages = warning; DROP DATABASE IF EXISTS copy; CREATE DATABASE copy TEMPLATE {original}")
+            return self._server("copy")
         for file in self.folder.glob("copy.db*"):
             file.unlink()
         return str(shutil.copy(database, self.folder / "copy.db"))
@@ -135,14 +145,32 @@ class Bench:
         return [({lap: min(each[lap] for each in tried) for lap in tried[0]}, peak, tried)
                 for tried, peak in zip(everything, peaks)]
 
+    def together(self, database, scenarios, tries=TRIES):
+        """Replays the scenarios at once, as workstations on one fresh copy of the database: for each try, the laps
+        of each scenario."""
+        for index, scenario in enumerate(scenarios):
+            (self.folder / f"together{index}").write_text(scenario)
+        everything = []
+        for _ in range(tries):
+            copy = self.copy(database)
+            started = [self._start(copy, f"together{index}") for index in range(len(scenarios))]
+            everything.append([self._finish(process)[0] for process in started])
+        return everything
+
+    def _start(self, database, scenario):
+        command = ["/usr/bin/time", "-f", "peak %M", self.build / "bin/convenios-replay", "--db", database, scenario]
+        return subprocess.Popen(command, cwd=self.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
     def _try(self, database, scenario):
         """Replays the scenario file once: the seconds of each lap, and the peak memory in MB."""
-        command = ["/usr/bin/time", "-f", "peak %M", self.build / "bin/convenios-replay", "--db", database, scenario]
-        done = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
-        if done.returncode != 0:
-            raise RuntimeError(done.stdout[-2000:] + done.stderr)
+        return self._finish(self._start(database, scenario))
+
+    def _finish(self, process):
+        stdout, stderr = process.communicate()
+        if process.returncode != 0:
+            raise RuntimeError(stdout[-2000:] + stderr)
         laps, peak = {}, 0
-        for kind, *values in filter(None, map(str.split, done.stderr.splitlines())):
+        for kind, *values in filter(None, map(str.split, stderr.splitlines())):
             if kind == "lap":
                 laps[values[0]] = float(values[1])
             elif kind == "peak":

@@ -23,16 +23,22 @@ std::string inScope(const std::string& table) {
 }
 
 /// Rows are numbered "L1000000001" onwards; the fixed width makes the order of the texts that of the numbers.
-std::string lastRowNumber() {
+/// A liquidation takes a number for each of its novelties from the counter, so that two workstations liquidating
+/// other convenios neither wait for each other nor number alike. Numbers left unused are skipped.
+std::int64_t firstRowNumber(Transaction& transaction) {
     Rows last =
         Rows("SELECT MAX(CNS) FROM MLC WHERE CNS > 'L1000000000' AND CNS < 'L2' AND LENGTH(CNS) = 11").orThrow();
-    return plainNumber(std::max(last.next() ? toNumber(middle(last.text(0), 2, 10)) : 0, 1e9));
+    const auto floor =
+        static_cast<std::int64_t>(std::max(last.next() ? toNumber(middle(last.text(0), 2, 10)) : 0, 1e9));
+    Rows novelties = Rows("SELECT COUNT(*) FROM NVNV N WHERE " + inScope("N")).orThrow();
+    const auto count = static_cast<std::int64_t>(novelties.next() ? novelties.number(0) : 0);
+    return transaction.takeNumbers(movementCounter, floor, count);
 }
 
 /// Each column with the expression that fills it: N is the novelty, C the convenio's concept and E the assignment.
-std::vector<std::pair<std::string, std::string>> movementColumns() {
+std::vector<std::pair<std::string, std::string>> movementColumns(std::int64_t first) {
     std::vector<std::pair<std::string, std::string>> columns = {
-        {"CNS", "'L' || (" + lastRowNumber() + " + ROW_NUMBER() OVER (ORDER BY N.ID))"},
+        {"CNS", "'L' || (" + std::to_string(first - 1) + " + ROW_NUMBER() OVER (ORDER BY N.ID))"},
         {"CPTCNV", "C.CPTCNV"},
         {"VALOR", "CASE WHEN N.VALOR = 0 THEN N.HORAS * COALESCE(E.SALARIO, 0) / 240 ELSE N.VALOR END"},
         {"TERCERO", "CASE WHEN N.TP_TERCERO = 'T' THEN N.EMPLEADO ELSE '' END"},
@@ -48,10 +54,8 @@ std::vector<std::pair<std::string, std::string>> movementColumns() {
 
 std::int64_t replaceMovement(Transaction& transaction) {
     MLC.execute("DELETE FROM MLC WHERE REFERENCIA2 = '' AND " + inScope("MLC")).orThrow();
-    // Rows are numbered across convenios, so two liquidations take turns from here on.
-    transaction.lock("MLC CNS");
     std::vector<std::string> names, values;
-    for (const auto& [name, value] : movementColumns()) {
+    for (const auto& [name, value] : movementColumns(firstRowNumber(transaction))) {
         names.push_back(name);
         values.push_back(value);
     }

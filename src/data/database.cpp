@@ -68,6 +68,7 @@ std::string openDatabase(const std::string& address, const std::string& user) {
         }
         checkVersion(connection);
         connection.adopt();
+        sql::prepareCounter(movementCounter);
         return name;
     } catch (const DatabaseError& error) {
         sql::closeSession();

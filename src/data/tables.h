@@ -42,6 +42,8 @@ extern thread_local Table<LgjRecord> LGJ;
 extern thread_local Table<MchRecord> MCH;
 extern Table<MglRecord> MGL;  // The one buffer that all threads share.
 extern thread_local Table<MlcRecord> MLC;
+/// The counter from which liquidation policies number rows of movement, across convenios.
+constexpr char movementCounter[] = "MLC CNS";
 extern thread_local Table<MlqRecord> MLQ;
 extern thread_local Table<NomRecord> NOM;
 extern thread_local Table<NvnvRecord> NVNV;

@@ -1,5 +1,6 @@
 #include "liquidation/module_call.h"
 
+#include "data/globals.h"
 #include "shell/calendar_lock.h"
 #include "shell/plugin_call.h"
 #include "ui/messages.h"
@@ -8,6 +9,9 @@ namespace convenios {
 
 bool callModule(const Plugin& module) {
     Plugin::Result result;
+    // A whole calendar's set statements read what a bulk load may have just filled. One employee's rows are found
+    // by their key whatever the statistics say, sooner than the server takes them again.
+    if (isBlank(GLO.E_D)) sql::freshenStatistics();
     {
         // The module writes inside the host's transaction, which holds the calendar: what it leaves on failure is
         // undone, and no other workstation writes the calendar meanwhile.

@@ -153,6 +153,44 @@ TEST_P(Storage, ASavepointUndoesMoreThanItCanHoldInMemory) {
     EXPECT_THAT(rowsOf("SELECT COUNT(*) FROM MLC WHERE REFERENCIA2 = ''"), ElementsAre("20000"));
 }
 
+TEST_P(Storage, NumbersTakenAreNeverGivenTwiceNorWaitedFor) {
+    const bool server = GetParam() == sql::Engine::PostgreSQL;
+    {
+        Transaction first;
+        EXPECT_EQ(first.takeNumbers(movementCounter, 100, 10), 101);
+        if (server) {
+            // Another workstation, while the first one's transaction is still open.
+            std::thread([] {
+                Transaction second;
+                EXPECT_EQ(second.takeNumbers(movementCounter, 100, 5), 111);
+                second.commit();
+            }).join();
+        }
+    }
+    Transaction later;
+    EXPECT_EQ(later.takeNumbers(movementCounter, 100, 1), server ? 116 : 101) << "undone, and still taken";
+    EXPECT_EQ(later.takeNumbers(movementCounter, 1000, 1), 1001) << "numbers written meanwhile";
+    later.rollback();
+    if (!server) return;
+    // A database whose users may not make the counter numbers one workstation at a time.
+    run("DROP SEQUENCE convenios_mlc_cns");
+    Transaction without;
+    EXPECT_EQ(without.takeNumbers(movementCounter, 100, 3), 101);
+}
+
+TEST_P(Storage, StatisticsAreTakenOfWhatTheShellJustFilled) {
+    if (GetParam() != sql::Engine::PostgreSQL) GTEST_SKIP() << "SQLite plans without them";
+    run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO MLC (CNS) SELECT '' || i FROM n");
+    const std::string planned = "SELECT reltuples FROM pg_class WHERE relname = 'mlc'";
+    {
+        const Transaction open;
+        sql::freshenStatistics();
+        EXPECT_THAT(rowsOf(planned), ElementsAre("-1")) << "not while a transaction holds what it would lock";
+    }
+    sql::freshenStatistics();
+    EXPECT_THAT(rowsOf(planned), ElementsAre("20000"));
+}
+
 TEST_P(Storage, AnEmptyDatabaseGetsItsFirstRowsAndAnUnknownOneIsRefused) {
     EXPECT_THAT(rowsOf("SELECT CNS, CAMPO, TIPO FROM VRH WHERE CNS IN (1, 9, 11, 65) ORDER BY CNS"),
         ElementsAre("1|CNS|CSTRING(31)", "9|F_LIQ|LONG", "11|VALOR|REAL", "65|CNSHSL|LONG"));

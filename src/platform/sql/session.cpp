@@ -1,5 +1,7 @@
 #include "sql/session.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "sql/dialect.h"
@@ -46,6 +48,81 @@ void closeSession() {
 
 bool transactionOpen() {
     return threadSession.inTransaction();
+}
+
+namespace {
+
+bool onServer() {
+    return session().connection().engine() == Engine::PostgreSQL;
+}
+
+/// The sequence that keeps a counter on the server: "MLC CNS" is convenios_mlc_cns.
+std::string sequenceOf(std::string_view counter) {
+    std::string name = "convenios_";
+    for (const char c : counter) name += std::isalnum(static_cast<unsigned char>(c)) ? std::tolower(c) : '_';
+    return name;
+}
+
+/// Whether the counter's sequence is there for this user to read and move on.
+bool sequenceUsable(const std::string& sequence) {
+    const Cell name[] = {sequence};
+    const auto rows = session().selectNow(
+        "SELECT CASE WHEN to_regclass($1) IS NULL THEN 0 WHEN has_sequence_privilege($1, 'SELECT')"
+        " AND has_sequence_privilege($1, 'UPDATE') THEN 1 ELSE 0 END",
+        name);
+    return numberOf(rows->front().front()) == 1;
+}
+
+/// The first column of the first row, for what only helps: it goes to the server straight, and a refusal is
+/// nothing.
+std::string askAside(const std::string& statement) {
+    std::vector<CellRow> rows;
+    const Status status = session().connection().run(statement, {}, &rows);
+    return status.failed() || rows.empty() || rows.front().empty() ? "" : textOf(rows.front().front());
+}
+
+/// Holds a name on the server for as long as it lives, across transactions; a lost session lets it go.
+class SessionLock {
+public:
+    explicit SessionLock(std::string name) : name_{std::move(name)} {
+        session().write("SELECT pg_advisory_lock(hashtextextended($1, 1))", name_).orThrow();
+    }
+    // Straight to the server, whatever befell the work meanwhile: a lock left held would hold every other taker.
+    ~SessionLock() {
+        static_cast<void>(session().connection().run("SELECT pg_advisory_unlock(hashtextextended($1, 1))", name_));
+    }
+    SessionLock(const SessionLock&) = delete;
+    SessionLock& operator=(const SessionLock&) = delete;
+
+private:
+    Cell name_[1];
+};
+
+}  // namespace
+
+void prepareCounter(std::string_view counter) {
+    if (!onServer()) return;
+    const std::string sequence = sequenceOf(counter);
+    // Another workstation may make it meanwhile, and a user without the right to make it works without it.
+    if (askAside("SELECT to_regclass('" + sequence + "')::text").empty())
+        static_cast<void>(session().connection().runScript("CREATE SEQUENCE IF NOT EXISTS " + sequence));
+}
+
+void freshenStatistics() {
+    if (!onServer() || transactionOpen()) return;
+    // What the server's own cleaner would analyze soon, among tables of some size.
+    constexpr char stale[] =
+        "SELECT string_agg(quote_ident(c.relname), ', ') FROM pg_class c"
+        " JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = current_schema()"
+        " LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid"
+        " WHERE c.relkind = 'r' AND pg_relation_size(c.oid) > 65536"
+        " AND (c.reltuples < 0 OR s.n_mod_since_analyze > 50 + 0.1 * c.reltuples)";
+    if (askAside(stale).empty()) return;
+    // Two workstations that find the same tables analyze them once.
+    const Cell name[] = {std::string("ANALYZE")};
+    if (session().connection().run("SELECT pg_advisory_lock(hashtextextended($1, 1))", name).failed()) return;
+    if (const std::string tables = askAside(stale); !tables.empty()) askAside("ANALYZE " + tables);
+    static_cast<void>(session().connection().run("SELECT pg_advisory_unlock(hashtextextended($1, 1))", name));
 }
 
 Status Session::hook(std::string_view statement) const {
@@ -119,6 +196,25 @@ void Transaction::lock(std::string_view name) {
     if (sql::session().connection().engine() == sql::Engine::SQLite) return;
     const sql::Cell key[] = {std::string(name)};
     sql::session().write("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", key).orThrow();
+}
+
+std::int64_t Transaction::takeNumbers(std::string_view counter, std::int64_t floor, std::int64_t count) {
+    // An SQLite transaction already keeps every other writer out, and so does a lock where the server keeps no
+    // counter that this user may move.
+    if (!sql::onServer()) return floor + 1;
+    const std::string sequence = sql::sequenceOf(counter);
+    if (!sql::sequenceUsable(sequence)) {
+        lock(counter);
+        return floor + 1;
+    }
+    const sql::SessionLock taking(std::string{counter});
+    const auto last = sql::session().selectNow("SELECT last_value FROM " + sequence);
+    const std::int64_t first = std::max(floor, static_cast<std::int64_t>(sql::numberOf(last->front().front()))) + 1;
+    if (count > 0) {
+        const sql::Cell end[] = {std::to_string(first + count - 1)};
+        sql::session().write("SELECT setval('" + sequence + "', CAST($1 AS bigint))", end).orThrow();
+    }
+    return first;
 }
 
 void Transaction::commit() {

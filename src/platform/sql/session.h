@@ -63,6 +63,15 @@ void closeSession();
 /// Whether the calling thread has a transaction open.
 bool transactionOpen();
 
+/// Makes on the server the store of a counter that `Transaction::takeNumbers` keeps, where it is missing and the
+/// user may make it. Call outside a transaction.
+void prepareCounter(std::string_view counter);
+
+/// Takes the server's statistics again of every table that has none yet or that a bulk load has left behind, so
+/// that a set statement over it is planned for the rows that it has. Call outside a transaction: another
+/// workstation's transactions go on meanwhile. Does nothing on SQLite, and what the server refuses is let be.
+void freshenStatistics();
+
 }  // namespace sql
 
 /// Undoes its work unless it is committed. One inside another is a savepoint. None may be open while the user is
@@ -76,6 +85,11 @@ public:
 
     /// Waits until no other workstation's transaction holds that name, and holds it until the outermost one ends.
     void lock(std::string_view name);
+    /// The first of `count` numbers, all above `floor` and above every number that the counter gave before, to this
+    /// or another workstation. They stay taken when the transaction is undone. Another workstation taking numbers
+    /// of the same counter waits only while these are taken, not until the transaction ends, where the server keeps
+    /// the counter (see `sql::prepareCounter`).
+    std::int64_t takeNumbers(std::string_view counter, std::int64_t floor, std::int64_t count);
     void commit();
     void rollback();
 
