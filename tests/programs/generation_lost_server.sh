@@ -29,3 +29,4 @@ grep '^message' transcript | tail -n 1 |
     grep -qx 'message \[Generación de Novedades de Suministros\] Proceso NO Terminado: no se tomaron todas las líneas.\\nC01 2026 03 01: se tomaron 0 de las 3000 líneas encontradas.' ||
     fail "the clerk was told: $(cat transcript)"
 grep -q '^log .*Se perdió la conexión' transcript || fail "the run log said: $(cat transcript)"
+! grep -q 'pipeline mode' transcript || fail "the reason was lost: $(cat transcript)"

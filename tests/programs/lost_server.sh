@@ -40,4 +40,5 @@ kill -QUIT "$(head -n 1 "$CONVENIOS_TEST_PG/data/postmaster.pid")"
 wait $!
 
 tail -n 1 transcript | grep -q '^message .*Se perdió la conexión' || fail "the user saw: $(cat transcript)"
+! grep -q 'pipeline mode' transcript || fail "the reason was lost: $(cat transcript)"
 [ -z "$(find . -iname '*.wmf' -o -name 'horas*')" ] || fail "part of the report was left"

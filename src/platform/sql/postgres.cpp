@@ -142,8 +142,14 @@ private:
     }
 
     Status lost() const {
-        return {
-            Status::Rejected, "Se perdió la conexión con el servidor (" + oneLine(PQerrorMessage(server_.get())) + ")"};
+        // The library's first words on a broken connection tell why; what it says to later calls is only its own
+        // refusal of a connection left half-way.
+        std::string reason = oneLine(PQerrorMessage(server_.get()));
+        if (PQstatus(server_.get()) != CONNECTION_OK) {
+            if (lostReason_.empty()) lostReason_ = reason;
+            reason = lostReason_;
+        }
+        return {Status::Rejected, "Se perdió la conexión con el servidor (" + reason + ")"};
     }
 
     Status simple(const std::string& statements) {
@@ -225,6 +231,7 @@ private:
     std::unordered_map<std::string, std::string> prepared_;
     int names_ = 0;
     int sent_ = 0;
+    mutable std::string lostReason_;
 };
 
 class PostgresCursor final : public Cursor {
