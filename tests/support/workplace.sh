@@ -27,7 +27,7 @@ done
 new_database() {
     local name=test_$$_$RANDOM$RANDOM
     database=$workplace/$name.db
-    [ "$1" = postgresql ] || return 0
+    case $1 in sqlite) return 0 ;; postgresql) ;; *) fail "no engine called $1: sqlite or postgresql" ;; esac
     : "${CONVENIOS_TEST_PG:?no PostgreSQL server; run this through ./test or tools/with-postgres}"
     on_server "CREATE DATABASE $name STRATEGY FILE_COPY"
     databases+=("$name")
