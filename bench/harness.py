@@ -46,6 +46,22 @@ def movement_script(employees, concepts=20, periods=5):
     """
 
 
+def march_queue(convenio):
+    """The commands that open the liquidation launcher with the convenio's March queued."""
+    return f"""
+set CPV:CONVENIO {convenio}
+set CPV:MES 03
+set CPV:PERIODO 01
+start Wqrb:LiqCNV
+> window Proceso de Liquidación de los Convenios
+click ?Button4
+> window Insertar Calendarios de Convenios
+type ?GLO:CONVENIO {convenio}
+type ?GLO:ANO 2026
+click Aceptar
+"""
+
+
 def report_by_area(file):
     """The commands that take a launcher on to its report over movement_script's areas, timed as the lap "report"."""
     return f"""

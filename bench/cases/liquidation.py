@@ -1,5 +1,5 @@
 """Deleting, liquidating and closing a period of 200,000 rows in a table of 1,000,000."""
-from harness import PERIOD
+from harness import PERIOD, march_queue
 
 DELETION = """
 set GLO:CONVENIO C01
@@ -20,16 +20,7 @@ query SELECT COUNT(*) FROM MLC
 
 LIQUIDATION_AND_CLOSING = f"""
 sql INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS) SELECT CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS FROM MLC WHERE {PERIOD}
-set CPV:CONVENIO C01
-set CPV:MES 03
-set CPV:PERIODO 01
-start Wqrb:LiqCNV
-> window Proceso de Liquidación de los Convenios
-click ?Button4
-> window Insertar Calendarios de Convenios
-type ?GLO:CONVENIO C01
-type ?GLO:ANO 2026
-click Aceptar
+{march_queue("C01")}
 lap before
 click Aceptar
 lap liquidation

@@ -1,7 +1,7 @@
 """An office on PostgreSQL, on a database just filled through psql: the liquidation of 50,000 novelties and the
 re-liquidation of one employee against the shell making the same writes, and two workstations liquidating two
 convenios at once against one of them alone."""
-from harness import TRIES, movement_script
+from harness import TRIES, march_queue, movement_script
 
 # C01 has its movement of five months; C02 and C03 have 50,000 novelties each in March, whose earlier movement the
 # shell loaded and cleared again. The server's cleaner is kept away, so that every try finds what the shell left.
@@ -26,21 +26,7 @@ ALTER TABLE MLC SET (autovacuum_enabled = off);
 ALTER TABLE NVNV SET (autovacuum_enabled = off);
 """
 
-QUEUE = """
-today 2026-04-02
-set CPV:CONVENIO {convenio}
-set CPV:MES 03
-set CPV:PERIODO 01
-start Wqrb:LiqCNV
-> window Proceso de Liquidación de los Convenios
-click ?Button4
-> window Insertar Calendarios de Convenios
-type ?GLO:CONVENIO {convenio}
-type ?GLO:ANO 2026
-"""
-
-LIQUIDATION = QUEUE + """
-click Aceptar
+LIQUIDATION = "today 2026-04-02" + march_queue("{convenio}") + """
 lap before
 click Aceptar
 lap liquidation
@@ -48,8 +34,7 @@ query SELECT COUNT(*) FROM MLC WHERE CONVENIO = '{convenio}'
 > row 50000
 """
 
-RELIQUIDATION = QUEUE + """
-click Aceptar
+RELIQUIDATION = "today 2026-04-02" + march_queue("{convenio}") + """
 type ?GLO:TIPPRC Reliquidación
 click Aceptar
 > window Liquidacion de Empleados de Convenios
