@@ -183,6 +183,10 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         Hands(desktop_).clickRow(arguments[0], text, verb == "double");
     else if (is("state", 1))
         say("value " + Hands(desktop_).state(arguments[0]));
+    else if (is("default", 0))
+        say("value " + Hands(desktop_).drawnDefault());
+    else if (is("mnemonics", 0))
+        say("row " + Hands(desktop_).mnemonics());
     else if (is("headings", 1))
         say("row " + Hands(desktop_).headings(arguments[0]));
     else if (is("pages", 0))

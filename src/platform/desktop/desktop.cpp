@@ -1,13 +1,17 @@
 #include "desktop/desktop.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -73,11 +77,47 @@ QDialog* buildLogViewer(const std::string& text) {
     return viewer;
 }
 
+/// Fusion tints the control with the focus so faintly that a clerk who works by keyboard loses it: this frames it.
+class PlainFocusStyle : public QProxyStyle {
+public:
+    PlainFocusStyle() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect) return frame(*option, *painter, 0);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelButtonCommand || element == PE_PanelLineEdit) frame(*option, *painter, 1);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_SpinBox || control == CC_ComboBox) frame(*option, *painter, 1);
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget)) frame(*option, *painter, 0);
+    }
+
+private:
+    static void frame(const QStyleOption& option, QPainter& painter, int inset) {
+        if (!(option.state & State_HasFocus) || !(option.state & State_Enabled)) return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(option.rect).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1), 2, 2);
+        painter.restore();
+    }
+};
+
 }  // namespace
 
 void configureApplication() {
     QApplication::setApplicationName("Convenios");
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new PlainFocusStyle);
     // A disabled entry still holds something to read, such as the month of the chosen calendar.
     QPalette palette;
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x707070));

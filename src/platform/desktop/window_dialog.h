@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "ui/frontend.h"
 
@@ -51,6 +52,9 @@ private:
     void applyValue(int id);
     void focus(int id);
     void pressDefaultButton();
+    void drawDefault(const ui::Control* list);
+    void assignMnemonics();
+    QString withMnemonic(int id, const std::string& text) const;
     void postAccepted(int id, std::string text);
 
     ui::WindowState state_;
@@ -59,6 +63,8 @@ private:
     std::vector<int> parents_;
     std::vector<QWidget*> widgets_;
     std::map<int, EntryField*> entries_;
+    /// The letters given to controls whose texts have none.
+    std::map<int, QChar> mnemonics_;
 };
 
 }  // namespace convenios::desktop

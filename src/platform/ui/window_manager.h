@@ -65,6 +65,8 @@ public:
     void onListKey(std::string_view list, const std::string& key, Handler handler);
     void onRowClicked(std::string_view list, Handler handler);
     void onRowActivated(std::string_view list, Handler handler);
+    /// Enter or a double click on a row presses the button, which is drawn as the default while the list has the focus.
+    void onRowActivated(std::string_view list, std::string_view button);
 
     Control& control(std::string_view name) { return *controls_[idOf(name)]; }
     bool has(std::string_view name) const;
@@ -125,6 +127,7 @@ private:
     void take(const Event& event);
     void takeAccepted(const Event& event);
     void takeListEvent(const Event& event);
+    void focusPast(int control);
     void cancel();
 
     WindowState state_;
