@@ -74,8 +74,10 @@ bool ProcedureReport::produce() {
     if (hasLogoVariable()) body();
     beforePreview();
     report_->finish();
-    for (int page = 0; page < std::ssize(pages_); ++page)
-        CONTEOPAGINAS(pages_[page], static_cast<int>(pages_.size()), page + 1);
+    // A report of several documents, such as invoices, counts the pages of each.
+    const std::vector<Paginator::Numbering> numbering = report_->numbering();
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        CONTEOPAGINAS(pages_[page], numbering[page].count, numbering[page].number);
     if (rows_) {
         rows_->close();
         rowsFile_->commit();
