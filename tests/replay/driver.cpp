@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
 #include <iostream>
 
 #include "hands.h"
@@ -115,7 +118,27 @@ void Driver::logOpened(const std::string& text, QWidget& viewer) {
     std::vector<std::string> lines = split(text, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     for (const std::string& line : lines) say("log " + line);
-    viewer.close();
+    if (log_) log_->close();
+    log_ = &viewer;
+}
+
+void Driver::useLog(const QString& button, const std::function<void(QWidget&)>& fill) {
+    if (!log_) throw Failure("no run log is open");
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* candidate : log_->findChildren<QAbstractButton*>())
+        if (candidate->text() == button) pressed = candidate;
+    if (!pressed) throw Failure("the run log has no button " + button.toStdString());
+    bool filled = false;
+    // The dialog runs its own loop: it is filled in and accepted from within it.
+    QTimer::singleShot(100, [&] {
+        QWidget* const dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        say("window " + dialog->windowTitle().toStdString());
+        fill(*dialog);
+        filled = true;
+    });
+    pressed->click();
+    if (!filled) throw Failure("the run log's " + button.toStdString() + " opened no dialog");
 }
 
 void Driver::onProcedureThread(const std::function<void()>& task) {
@@ -132,6 +155,7 @@ void Driver::onProcedureThread(const std::function<void()>& task) {
 }
 
 void Driver::perform(const Command& command) {
+    if (log_ && !command.verb.starts_with("log-")) log_->close();
     if (command.verb == "sql") return require(sql::session().execute(command.rest));
     if (command.verb == "query") return query(command.rest);
     if (command.verb == "shell") return runShell(command.rest);
@@ -160,6 +184,24 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
         failOperation(static_cast<int>(toNumber(arguments[0])), arguments.size() == 2 ? arguments[1] : "");
     } else if (is("clipboard", 0)) {
         say("value " + QApplication::clipboard()->text().toStdString());
+    } else if (is("log-save", 1)) {
+        const QString file = QDir::current().absoluteFilePath(QString::fromStdString(arguments[0]));
+        useLog("&Guardar como…", [file](QWidget& dialog) {
+            for (QLineEdit* entry : dialog.findChildren<QLineEdit*>())
+                if (entry->objectName() == "fileNameEdit") entry->setText(file);
+            QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+        });
+    } else if (is("log-print", 1)) {
+        // Without a print server the dialog offers only a PDF file, whose name it takes.
+        const QString file = QDir::current().absoluteFilePath(QString::fromStdString(arguments[0]));
+        useLog("&Imprimir…", [file](QWidget& dialog) {
+            for (QLineEdit* entry : dialog.findChildren<QLineEdit*>())
+                if (entry->objectName() == "filename") entry->setText(file);
+            QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+        });
+    } else if (is("log-shot", 1)) {
+        if (!log_) throw Failure("no run log is open");
+        if (!log_->grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
     } else if (is("lap", 1)) {
         const auto now = std::chrono::steady_clock::now();
         std::cerr << "lap " << arguments[0] << ' '

@@ -1,6 +1,7 @@
 // Runs a scenario's commands and keeps its transcript.
 #pragma once
 
+#include <QPointer>
 #include <chrono>
 
 #include "desktop/desktop.h"
@@ -40,11 +41,15 @@ private:
     void answer(const std::string& text);
     void failOperation(int number, const std::string& containing);
     void runShell(const std::string& command);
+    /// Works the run log's button, and the dialog that it opens with `fill`.
+    void useLog(const QString& button, const std::function<void(QWidget&)>& fill);
     QDialog& top() const;
 
     std::string user_;
     desktop::Desktop desktop_{nullptr, this};
     std::vector<std::string> transcript_;
+    /// The run log opened last, open until a command other than those for it.
+    QPointer<QWidget> log_;
     bool silent_ = false;
     std::chrono::steady_clock::time_point lap_ = std::chrono::steady_clock::now();
 };

@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStyleOption>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -59,6 +65,28 @@ QMessageBox* buildMessageBox(const ui::Message& message, QWidget* parent) {
     return box;
 }
 
+/// Writes the log where the user chooses: its own file is temporary, and the next process empties it.
+void saveLog(QWidget& viewer, const QString& text) {
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen =
+        QFileDialog::getSaveFileName(&viewer, "Guardar la bitácora", QDir(home).filePath("Bitacora.txt"),
+            "Texto (*.txt);;Todos los archivos (*)", nullptr, QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty()) return;
+    QSaveFile file(chosen);
+    if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
+    if (!file.commit())
+        QMessageBox::warning(
+            &viewer, "Revise", "No se pudo guardar la bitácora en " + chosen + ": " + file.errorString());
+}
+
+void printLog(QWidget& viewer, QPlainTextEdit& lines) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(viewer.windowTitle());
+    QPrintDialog dialog(&printer, &viewer);
+    dialog.setWindowTitle("Imprimir la bitácora");
+    if (dialog.exec() == QDialog::Accepted) lines.print(&printer);
+}
+
 /// Belongs to no window, so that it can stay open beside them.
 QDialog* buildLogViewer(const std::string& text) {
     auto* viewer = new QDialog;
@@ -68,7 +96,13 @@ QDialog* buildLogViewer(const std::string& text) {
     auto* lines = new QPlainTextEdit(qt(text), viewer);
     lines->setReadOnly(true);
     lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, viewer);
+    auto* buttons = new QDialogButtonBox(viewer);
+    QPushButton* const save = buttons->addButton("&Guardar como…", QDialogButtonBox::ActionRole);
+    QPushButton* const print = buttons->addButton("&Imprimir…", QDialogButtonBox::ActionRole);
+    QPushButton* const close = buttons->addButton("&Cerrar", QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    QObject::connect(save, &QPushButton::clicked, viewer, [viewer, lines] { saveLog(*viewer, lines->toPlainText()); });
+    QObject::connect(print, &QPushButton::clicked, viewer, [viewer, lines] { printLog(*viewer, *lines); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::close);
     auto* layout = new QVBoxLayout(viewer);
     layout->addWidget(lines);
