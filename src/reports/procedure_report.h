@@ -66,8 +66,11 @@ protected:
     /// Runs whether or not the body did, and may still print.
     virtual void beforePreview() {}
 
-    /// A page header of this heading and then these lines.
+    /// A page header of this heading and then these lines. Its title names the document too.
     Band pageHeader(const Heading& heading, std::vector<Line> more = {}) const;
+    /// What a mail, a print job and a PDF call the report, before the periods that it covers; by default the title
+    /// of its page header.
+    void nameDocument(std::string title) const { title_ = std::move(title); }
     /// The width of the bands.
     int width() const { return geometry_.area.width; }
     Report& report() { return *report_; }
@@ -99,6 +102,7 @@ private:
     void ExportPreviewPages();
     void printPages() const;
     void exportRows() const;
+    std::string documentName() const;
 
     Definition definition_;
     Geometry geometry_;
@@ -112,6 +116,7 @@ private:
     Long progressPercent_ = 0;
     WindowManager* progress_ = nullptr;
     std::string exportTitle_;
+    mutable std::string title_;
     std::vector<ExportColumn> exportColumns_;
     ExportRows QDAT;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <iostream>
@@ -202,6 +203,15 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
     } else if (is("log-shot", 1)) {
         if (!log_) throw Failure("no run log is open");
         if (!log_->grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
+    } else if (verb == "later" && arguments.size() >= 3 && arguments[1] == "click") {
+        // For a button that is pressed while the procedure is busy, as during the command that comes next.
+        const std::string button = join({arguments.begin() + 2, arguments.end()}, " ");
+        // The hands would wait for the procedure: the button is pressed as a user would, without waiting.
+        QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this, button] {
+            for (QAbstractButton* candidate : top().findChildren<QAbstractButton*>())
+                if (candidate->text().remove('&').toStdString() == button) return candidate->click();
+            say("no button " + button);
+        });
     } else if (is("lap", 1)) {
         const auto now = std::chrono::steady_clock::now();
         std::cerr << "lap " << arguments[0] << ' '
@@ -225,7 +235,10 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         Hands(desktop_).clickRow(arguments[0], text, verb == "double");
     else if (is("state", 1))
         say("value " + Hands(desktop_).state(arguments[0]));
-    else if (is("default", 0))
+    else if (is("status", 0)) {
+        const QLabel* const line = top().findChild<QLabel*>("?STATUS");
+        say("value " + (line && !line->isHidden() ? line->text().toStdString() : ""));
+    } else if (is("default", 0))
         say("value " + Hands(desktop_).drawnDefault());
     else if (is("mnemonics", 0))
         say("row " + Hands(desktop_).mnemonics());

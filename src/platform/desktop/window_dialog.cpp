@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -95,6 +96,14 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     for (const Control* control : controls_)
         for (const Control& child : control->children) parents_[idOf(child)] = idOf(*control);
     stack(state.root, this, true);
+    status_ = new QLabel(this);
+    status_->setObjectName("?STATUS");
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setFrameShape(QFrame::StyledPanel);
+    status_->hide();
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(status_, grid->rowCount(), 0, 1, 2);
     assignMnemonics();
     // The order in which the widgets were made puts a row's prompt and the rows within a stack out of line.
     QWidget* previous = nullptr;
@@ -143,6 +152,8 @@ void WindowDialog::apply(const ui::WindowState& state) {
         applyVisibility(id);
     }
     if (focusRequested) focus(state_.focus);
+    status_->setText(qt(state_.status));
+    status_->setVisible(!state_.status.empty());
 }
 
 bool WindowDialog::offered(int id) const {

@@ -9,6 +9,7 @@
 #include "ui/frontend.h"
 
 class QGridLayout;
+class QLabel;
 
 namespace convenios::desktop {
 
@@ -58,6 +59,7 @@ private:
     void postAccepted(int id, std::string text);
 
     ui::WindowState state_;
+    QLabel* status_ = nullptr;
     std::function<void(ui::Event)> post_;
     std::vector<const ui::Control*> controls_;
     std::vector<int> parents_;

@@ -16,7 +16,8 @@ void O_GETDEV();
 void CONTEOPAGINAS(const std::filesystem::path& page, int count, int number);
 
 /// Asks for the recipients and mails them the pages of a page list (".wsy") as one PDF.
-void O_ENVIARMAIL(std::string_view pageList, std::string_view procedure);
+/// `title` names the report in the mail, and its attachment; the procedure's name does when it is blank.
+void O_ENVIARMAIL(std::string_view pageList, std::string_view procedure, std::string_view title = {});
 
 struct Preview {
     const print::PageFiles& pages;

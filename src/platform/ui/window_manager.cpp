@@ -18,6 +18,7 @@ using Kind = Control::Kind;
 constexpr std::chrono::milliseconds displayInterval(50);
 
 thread_local WindowManager* topmost = nullptr;
+thread_local std::string toldStatus;
 
 std::string shownValue(const Control& control) {
     if (control.kind == Kind::Drop) return clip(control.variable.text());
@@ -65,6 +66,7 @@ void WindowManager::destroy() {
 
 Response WindowManager::takeEvents() {
     while (response_ == Response::None) {
+        if (!toldStatus.empty()) state_.status = std::exchange(toldStatus, {});
         loadPages(false);
         publish();
         const Event event = frontend().wait(state_.id);
@@ -166,6 +168,15 @@ WindowManager* WindowManager::current() {
     return topmost;
 }
 
+void WindowManager::tell(std::string text) {
+    toldStatus = std::move(text);
+}
+
+void WindowManager::setStatus(std::string text) {
+    state_.status = std::move(text);
+    publish();
+}
+
 void WindowManager::coverCurrent() {
     if (!topmost) return;
     topmost->loadPages(true);
@@ -201,6 +212,7 @@ void WindowManager::publish() {
 
 void WindowManager::take(const Event& event) {
     eventControl_ = event.control;
+    if (event.kind == Event::Kind::Pressed) state_.status.clear();
     switch (event.kind) {
         case Event::Kind::Pressed:
         case Event::Kind::Accepted: return takeAccepted(event);

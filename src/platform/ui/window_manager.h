@@ -96,12 +96,17 @@ public:
     void reload(std::string_view list) { lists_.at(idOf(list)).stale = true; }
 
     /// Makes this a progress window, whose buttons `display` answers while the procedure works.
-    void showProgress() { state_.progress = true; }
+    void showProgress(bool shown = true) { state_.progress = shown; }
     /// Shows the variables' present values. Cheap enough to call for every row: it acts twenty times a second.
     void display();
 
     /// The topmost window of the calling thread; null without one.
     static WindowManager* current();
+    /// What became of something done, such as a mail sent: the next window of the thread to wait for the user shows
+    /// it in its status line, until a button of that window is pressed.
+    static void tell(std::string text);
+    /// Shows the text in the status line now.
+    void setStatus(std::string text);
     /// Brings the topmost window up to date before something opens over it.
     static void coverCurrent();
 
