@@ -123,7 +123,7 @@ void Driver::logOpened(const std::string& text, QWidget& viewer) {
     log_ = &viewer;
 }
 
-void Driver::useLog(const QString& button, const std::function<void(QWidget&)>& fill) {
+void Driver::useLog(const QString& button, const QString& fileEntry, const std::string& file) {
     if (!log_) throw Failure("no run log is open");
     QAbstractButton* pressed = nullptr;
     for (QAbstractButton* candidate : log_->findChildren<QAbstractButton*>())
@@ -135,7 +135,10 @@ void Driver::useLog(const QString& button, const std::function<void(QWidget&)>& 
         QWidget* const dialog = QApplication::activeModalWidget();
         if (!dialog) return;
         say("window " + dialog->windowTitle().toStdString());
-        fill(*dialog);
+        for (QLineEdit* entry : dialog->findChildren<QLineEdit*>())
+            if (entry->objectName() == fileEntry)
+                entry->setText(QDir::current().absoluteFilePath(QString::fromStdString(file)));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         filled = true;
     });
     pressed->click();
@@ -186,20 +189,10 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
     } else if (is("clipboard", 0)) {
         say("value " + QApplication::clipboard()->text().toStdString());
     } else if (is("log-save", 1)) {
-        const QString file = QDir::current().absoluteFilePath(QString::fromStdString(arguments[0]));
-        useLog("&Guardar como…", [file](QWidget& dialog) {
-            for (QLineEdit* entry : dialog.findChildren<QLineEdit*>())
-                if (entry->objectName() == "fileNameEdit") entry->setText(file);
-            QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-        });
+        useLog("&Guardar como…", "fileNameEdit", arguments[0]);
     } else if (is("log-print", 1)) {
         // Without a print server the dialog offers only a PDF file, whose name it takes.
-        const QString file = QDir::current().absoluteFilePath(QString::fromStdString(arguments[0]));
-        useLog("&Imprimir…", [file](QWidget& dialog) {
-            for (QLineEdit* entry : dialog.findChildren<QLineEdit*>())
-                if (entry->objectName() == "filename") entry->setText(file);
-            QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-        });
+        useLog("&Imprimir…", "filename", arguments[0]);
     } else if (is("log-shot", 1)) {
         if (!log_) throw Failure("no run log is open");
         if (!log_->grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);

@@ -41,8 +41,9 @@ private:
     void answer(const std::string& text);
     void failOperation(int number, const std::string& containing);
     void runShell(const std::string& command);
-    /// Works the run log's button, and the dialog that it opens with `fill`.
-    void useLog(const QString& button, const std::function<void(QWidget&)>& fill);
+    /// Presses the run log's button, gives the file name to the entry of that name in the dialog that opens, and
+    /// accepts it.
+    void useLog(const QString& button, const QString& fileEntry, const std::string& file);
     QDialog& top() const;
 
     std::string user_;

@@ -30,6 +30,14 @@ struct SmallPages : testing::Test {
         return texts;
     }
 
+    /// A detail row for each: the outer group, the group and the value.
+    void printRows(std::string& outer, std::initializer_list<std::tuple<const char*, const char*, int>> rows) {
+        for (const auto& row : rows) {
+            std::tie(outer, group, value) = row;
+            report->printDetail();
+        }
+    }
+
     std::optional<Report> report;
     std::vector<Page> pages;
     std::string group;
@@ -57,10 +65,7 @@ TEST_F(SmallPages, TotalsCarryTheirRowOnlyFromAPageThatKeepsSomethingElse) {
               {group, {}, {{Text(0, "t"), Text(300, group)}}}},
         .detail = {{Text(0, group), Number(500, 900, value, "@n5")}},
         .total = {{Sum(500, 900, value, "@n5")}}});
-    for (const auto& row : {std::tuple{"X", "a", 1}, {"X", "a", 2}, {"X", "b", 3}}) {
-        std::tie(outer, group, value) = row;
-        report->printDetail();
-    }
+    printRows(outer, {{"X", "a", 1}, {"X", "a", 2}, {"X", "b", 3}});
     EXPECT_THAT(finish(), ElementsAre("X/a 1/a 2/t a", "X/b 3/t b/T X", "6"));
 }
 
@@ -69,10 +74,7 @@ TEST_F(SmallPages, APageBreakWithinAGroupRepeatsItsHeading) {
     std::string outer;
     open({.breaks = {{outer, {{Text(0, "Nomina"), Text(500, outer)}}, {}}, {group, {{Text(0, group)}}, {}, true}},
         .detail = {{Number(500, 900, value, "@n5")}}});
-    for (const auto& row : {std::tuple{"X", "a", 1}, {"X", "b", 2}, {"Y", "c", 3}}) {
-        std::tie(outer, group, value) = row;
-        report->printDetail();
-    }
+    printRows(outer, {{"X", "a", 1}, {"X", "b", 2}, {"Y", "c", 3}});
     EXPECT_THAT(finish(), ElementsAre("Nomina X/a/1", "Nomina X/b/2", "Nomina Y/c/3"));
 }
 
