@@ -88,6 +88,13 @@ private:
     };
 
     ReportLayout layout() override {
+        if (order_.periods.size() == 1) {
+            const QcnvRow& period = order_.periods.front();
+            nameDocument(
+                "Facturas " + clip(period.CONVENIO) + " " + join({period.ANO, period.MES, period.PERIODO}, "-"));
+        } else {
+            nameDocument("Facturas");
+        }
         return {.points = 8.5,
             .pageHeader = header(),
             .columnTitles = Band{{Text(0, "Código"), Text(850, "Nombre"), Text(3300, "Concepto"),

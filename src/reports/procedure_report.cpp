@@ -107,7 +107,7 @@ void ProcedureReport::OpenReport() {
 }
 
 Band ProcedureReport::pageHeader(const Heading& heading, std::vector<Line> more) const {
-    if (title_.empty()) nameDocument(trim(heading.title));
+    title_ = trim(heading.title);
     const int side = logoRoom.width + 100, middle = width() - 2 * side, right = width() - side + 150;
     Band header{{Text(side, GLO.EMPRESA).centred(middle).bold().sized(11),
                     heading.stamped ? Caption(right, std::string(pageStamp)) : PageNumber(right)},

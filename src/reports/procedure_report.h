@@ -68,9 +68,9 @@ protected:
 
     /// A page header of this heading and then these lines. Its title names the document too.
     Band pageHeader(const Heading& heading, std::vector<Line> more = {}) const;
-    /// What a mail, a print job and a PDF call the report, before the periods that it covers; by default the title
-    /// of its page header.
-    void nameDocument(std::string title) const { title_ = std::move(title); }
+    /// What a mail, a print job and a PDF call the report; by default the title of its page header and the periods
+    /// that it covers.
+    void nameDocument(std::string name) { documentName_ = std::move(name); }
     /// The width of the bands.
     int width() const { return geometry_.area.width; }
     Report& report() { return *report_; }
@@ -117,6 +117,7 @@ private:
     WindowManager* progress_ = nullptr;
     std::string exportTitle_;
     mutable std::string title_;
+    std::string documentName_;
     std::vector<ExportColumn> exportColumns_;
     ExportRows QDAT;
 };

@@ -33,6 +33,7 @@ void ProcedureReport::ExportPreviewPages() {
 
 /// "Legalizaciones 2026-03-01": the title and, where the headings show them, the periods, from first to last.
 std::string ProcedureReport::documentName() const {
+    if (!documentName_.empty()) return documentName_;
     std::string name = title_.empty() ? definition_.name : title_;
     const auto period = [](const std::string& year, const std::string& month, const std::string& number) {
         std::vector<std::string> parts;
