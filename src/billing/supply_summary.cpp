@@ -69,7 +69,7 @@ void SupplySummary::ImprimirSuministros() {
 void SupplySummary::printEnd(const Bands& band) {
     Band end = T_GENERAL.units > 0 ? band.total : Band();
     end.lines.insert(end.lines.end(), band.signature.begin(), band.signature.end());
-    report().print(end);
+    report().printTotal(end);
 }
 
 void SupplySummary::ImprimirRompimiento(const Band& heading) {

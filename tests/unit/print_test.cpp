@@ -69,6 +69,22 @@ TEST_F(SmallPages, TotalsCarryTheirRowOnlyFromAPageThatKeepsSomethingElse) {
     EXPECT_THAT(finish(), ElementsAre("X/a 1/a 2/t a", "X/b 3/t b/T X", "6"));
 }
 
+// Printed together, a heading and its row move as one; a total takes the last row, and the page repeats the heading.
+TEST_F(SmallPages, ATotalOutsideTheBreaksTakesTheLastRowsAlong) {
+    const Band heading{{Text(0, "H")}}, row{{Text(0, group)}}, total{{Text(0, "T")}};
+    open({});
+    for (const char* text : {"r1", "r2", "r3"}) {
+        group = text;
+        if (group == "r1")
+            report->printTogether({&heading, &row});
+        else
+            report->printTogether({&row});
+        report->repeatOnNewPages({&heading});
+    }
+    report->printTotal(total);
+    EXPECT_THAT(finish(), ElementsAre("H/r1/r2", "H/r3/T"));
+}
+
 // An inner group that ends its page leaves the outer one open: the next page repeats the outer heading.
 TEST_F(SmallPages, APageBreakWithinAGroupRepeatsItsHeading) {
     std::string outer;

@@ -105,7 +105,16 @@ void Report::printTogether(const std::vector<const Band*>& bands) {
             height += paginator_.heightOf(*band, [this](const Item& item) { return textOf(item, false, 0); });
         paginator_.keepTogether(height);
     }
-    for (const Band* band : bands) print(*band);
+    // The first band begins a row, which a total after it may take along to the next page.
+    for (const Band* band : bands) {
+        hold();
+        place(*band, false, 0, band == bands.front() ? Paginator::Placing::Detail : Paginator::Placing::Clinging);
+    }
+}
+
+void Report::printTotal(const Band& band) {
+    hold();
+    place(band, false, 0, Paginator::Placing::Clinging);
 }
 
 void Report::endGroup(const Variable& key) {

@@ -18,6 +18,8 @@ public:
     void print(const Band& band);
     /// Such bands on one page, so that no heading is left at the foot without its first row.
     void printTogether(const std::vector<const Band*>& bands);
+    /// A band outside the breaks that does not open a page alone: it takes the bands printed together last along.
+    void printTotal(const Band& band);
     /// Ends the groups from the break on that key inwards, without waiting for the next row.
     void endGroup(const Variable& key);
     /// The last footers, the total and the last page.
