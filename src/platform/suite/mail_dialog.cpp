@@ -83,17 +83,28 @@ private:
         cancelled_ = false;
         showProgress(true);
         auto sending = std::async(std::launch::async, [&mail, this] { office::sendMail(mail, &cancelled_); });
-        while (sending.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) display();
-        showProgress(false);
-        sending_ = false;
-        enable("?OK");
-        enable("?PARA");
-        setStatus("");
+        try {
+            while (sending.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) display();
+        } catch (...) {
+            cancelled_ = true;
+            sending.wait();
+            endSending();
+            throw;
+        }
+        endSending();
         try {
             sending.get();
         } catch (const office::MailError&) {
             if (!cancelled_) throw;
         }
+    }
+
+    void endSending() {
+        showProgress(false);
+        sending_ = false;
+        enable("?OK");
+        enable("?PARA");
+        setStatus("");
     }
 
     void takeError(const std::exception& error) override {
