@@ -75,7 +75,13 @@ public:
     explicit Invoices(Order order)
         : ProcedureReport({ModuleErrors->procedureName(), "CNV CPV CPT CPTV EMP FCT MLC PRO",
               "#REPORT,AT(650,2500,7200,8000),PAPER(PAPER:LETTER)#DETAIL,AT(,,,162)"}),
-          order_(std::move(order)) {}
+          order_(std::move(order)) {
+        std::string name = "Facturas";
+        if (const auto& periods = order_.periods; periods.size() == 1)
+            name +=
+                " " + clip(periods[0].CONVENIO) + " " + join({periods[0].ANO, periods[0].MES, periods[0].PERIODO}, "-");
+        nameDocument(name);
+    }
 
 private:
     struct Head {
@@ -88,13 +94,6 @@ private:
     };
 
     ReportLayout layout() override {
-        if (order_.periods.size() == 1) {
-            const QcnvRow& period = order_.periods.front();
-            nameDocument(
-                "Facturas " + clip(period.CONVENIO) + " " + join({period.ANO, period.MES, period.PERIODO}, "-"));
-        } else {
-            nameDocument("Facturas");
-        }
         return {.points = 8.5,
             .pageHeader = header(),
             .columnTitles = Band{{Text(0, "Código"), Text(850, "Nombre"), Text(3300, "Concepto"),

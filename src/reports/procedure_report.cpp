@@ -45,7 +45,9 @@ void ProcedureReport::run() {
         KHD.PROCESO = definition_.name;
         GLO.FECHA = today();
         GLO.HORA = timeOfDay();
-        O_GETDEV();
+        periodLine = reportedPeriods();
+        // A report that names itself only once it lays its pages out is proposed under its procedure's name.
+        O_GETDEV(title_.empty() && documentName_.empty() ? "" : documentName());
         GlobalRequest = Request::None;
         if (!KHD.PROCESO.empty() && Rights::check(definition_.name) && produce()) {
             AskPreview();
@@ -107,7 +109,7 @@ void ProcedureReport::OpenReport() {
 }
 
 Band ProcedureReport::pageHeader(const Heading& heading, std::vector<Line> more) const {
-    title_ = trim(heading.title);
+    if (title_.empty()) title_ = trim(heading.title);
     const int side = logoRoom.width + 100, middle = width() - 2 * side, right = width() - side + 150;
     Band header{{Text(side, GLO.EMPRESA).centred(middle).bold().sized(11),
                     heading.stamped ? Caption(right, std::string(pageStamp)) : PageNumber(right)},

@@ -68,8 +68,10 @@ protected:
 
     /// A page header of this heading and then these lines. Its title names the document too.
     Band pageHeader(const Heading& heading, std::vector<Line> more = {}) const;
-    /// What a mail, a print job and a PDF call the report; by default the title of its page header and the periods
-    /// that it covers.
+    /// What a mail, a print job and a file call the report, before the periods that it covers; otherwise the title of
+    /// its page header, which the output dialog does not know yet.
+    void setTitle(std::string title) { title_ = std::move(title); }
+    /// What a mail, a print job and a file call the report, in place of its title and periods.
     void nameDocument(std::string name) { documentName_ = std::move(name); }
     /// The width of the bands.
     int width() const { return geometry_.area.width; }

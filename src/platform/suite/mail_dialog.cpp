@@ -24,15 +24,6 @@ print::PageFiles listedPages(std::string_view pageList) {
     return pages;
 }
 
-/// A name that every file system takes.
-std::string fileNameOf(std::string_view title) {
-    std::string name = trim(title);
-    for (char& c : name)
-        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < ' ')
-            c = '_';
-    return name.empty() ? "Informe" : name;
-}
-
 /// It stays open when the mail is not accepted, so that an address can be corrected. While it sends, it says so,
 /// and its "Cancelar" gives up the sending.
 class MailDialog : public WindowManager {
