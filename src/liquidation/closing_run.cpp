@@ -3,6 +3,7 @@
 #include "liquidation/module_call.h"
 #include "shell/calendar_queue.h"
 #include "shell/classification.h"
+#include "shell/progress_area.h"
 #include "shell/run_log.h"
 
 namespace convenios {
@@ -138,7 +139,8 @@ void ClosingRun::VerificarCierre() {
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
-    GLO.TREG = 0;
+    // The bars end where the run did: at the share of the calendars wholly invoiced.
+    moveBars(static_cast<double>(verified), static_cast<double>(GLO.QCNV.size()), 1, 1);
     if (verified == 0) return;
     const std::set<CalendarKey> closed = ActualizarEstadoCalendarios();
     GLO.QCNV.removeIf([&](const QcnvRow& calendar) { return all || closed.contains(calendar); });
