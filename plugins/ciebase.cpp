@@ -51,11 +51,10 @@ Long writeInvoice() {
     return static_cast<Long>(rows);
 }
 
-/// An invoice that gave up some of its rows is left with the value of the rest, so that nothing is billed twice.
+/// Of the invoices that the rows carried before, one that this closing took the last rows from is removed, and one
+/// that gave up some is left with the value of the rest, so that nothing is billed twice. No other invoice is
+/// touched: not another module's or one entered by hand, which no row carries, nor one whose rows were deleted.
 void reduceInvoices(const std::vector<std::string>& numbers) {
-    FCT.execute("DELETE FROM FCT WHERE " + periodCondition("FCT.") +
-                " AND CNSFCT NOT IN (SELECT DISTINCT REFERENCIA2 FROM MLC WHERE " + periodCondition("MLC.") + ")")
-        .orThrow();
     for (const std::string& number : numbers) {
         if (!FCT.lookup(number)) continue;
         const std::string invoice = FNSQLFMT(number);

@@ -20,7 +20,7 @@ def database(bench, lines):
     return bench.database(movement_script(employees=500, periods=3) + f"""
     WITH RECURSIVE {numbers('n', lines)} INSERT INTO MCH (COMPANIA, MCPCNS, NROASIENTO, FECHACTABLE, CUENTA, IDTERCERO, DETALLE,
             VALOR, TIPO, CCOSTO, CNSTABLA, N_CUOTA, MNJ_CONVENIO, CONVENIO, CPTCONVENIO)
-        SELECT '01', 'V' || (100000 + i / 10), '' || (100000 + i), '2026-03-10', '28150505', 'E' || (10000 + i % 500),
+        SELECT '01', 'V' || (100000 + i / 10), '' || (1 + i % 10), '2026-03-10', '28150505', 'E' || (10000 + i % 500),
             'Compra de suministros ' || i, 1000.25 + i, 'DB', '100', 'F' || (100000 + i), 1, 'F', 'C01', '100' FROM n;
     INSERT INTO FCTI (CNSFCT, N_CUOTA, CONVENIO) SELECT CNSTABLA, N_CUOTA, CONVENIO FROM MCH""")
 

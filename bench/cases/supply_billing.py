@@ -18,7 +18,7 @@ lap report
 
 
 def script(vouchers):
-    """Each voucher has five rows, each with its gross line and three taxes."""
+    """Each voucher has five rows, each with its gross line and three taxes, and numbers its 20 entries from 1."""
     return movement_script(1000, concepts=5, periods=3) + f"""
     DELETE FROM MLC;
     UPDATE CPT SET TIPO = '1';
@@ -29,11 +29,11 @@ def script(vouchers):
     WITH RECURSIVE {numbers('n', vouchers * 5)} INSERT INTO MLC (CNS, CONVENIO, ANO, MES, PERIODO, TERCERO, CONCEPTO, MCPCNS,
             NROASIENTO, REFERENCIA1, VALOR, DETALLE, FECHACTABLE)
         SELECT 1000000 + i, 'C01', '2026', '03', '01', 'E' || (10000 + i / 5 % 1000), 100 + i % 5, 'V' || (100000 + i / 5),
-            i || '-0', 'F' || i, 100000.25 + i, 'Uniformes y elementos de protección', '2026-03-05' FROM n;
+            i % 5 * 4 + 1, 'F' || i, 100000.25 + i, 'Uniformes y elementos de protección', '2026-03-05' FROM n;
     UPDATE MLC SET EMPLEADO = TERCERO, IDTERCERO = TERCERO, CPTCNV = 'V' || CONCEPTO;
     WITH RECURSIVE {numbers('n', 4)} INSERT INTO MCH (COMPANIA, MCPCNS, NROASIENTO, IDTERCERO, REFERENCIA1, CPTCONVENIO, DETALLE,
             FECHACTABLE, TIPO, VALOR, CUENTA)
-        SELECT '01', MCPCNS, (CNS - 1000000) || '-' || i, IDTERCERO, REFERENCIA1, CONCEPTO, DETALLE, FECHACTABLE, 'CR', VALOR / (1 + 9 * i),
+        SELECT '01', MCPCNS, NROASIENTO + i, IDTERCERO, REFERENCIA1, CONCEPTO, DETALLE, FECHACTABLE, 'CR', VALOR / (1 + 9 * i),
             CASE WHEN i = 0 THEN '93959509' ELSE CASE (CNS + i) % 5 WHEN 0 THEN '236540' WHEN 1 THEN '93959512' WHEN 2 THEN '236704'
                 WHEN 3 THEN '23682005' ELSE '28159001' END END
         FROM MLC, n ORDER BY 2, 3;

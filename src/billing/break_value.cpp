@@ -45,12 +45,17 @@ const std::string& BreakValues::AgregarRompimiento(const MlcRecord& row) const {
     return QREF.add({value, left(describe(row), longestDescription)}).RMPTO;
 }
 
-/// A blank code takes no position. A code enters whole: cut short, two codes that begin alike would share a break.
+/// Empty when every code is blank. Each code enters whole and in its place, a blank one too: rows share a break only
+/// when every code is equal, and neither "1" and "23" nor a blank and "1" may pass for "12" and "3" or "1" and a blank.
 std::string BreakValues::ArmarRompimiento(const MlcRecord& row) const {
-    std::vector<std::string> codes;
-    for (const Dimension& dimension : chosen_)
-        if (const std::string& code = row.*dimension.code; !code.empty()) codes.push_back(code);
-    return join(codes, ",");
+    std::string value;
+    bool anyCode = false;
+    for (const Dimension& dimension : chosen_) {
+        const std::string& code = row.*dimension.code;
+        anyCode |= !code.empty();
+        value += code + '\n';
+    }
+    return anyCode ? value : "";
 }
 
 std::string BreakValues::describe(const MlcRecord& row) const {

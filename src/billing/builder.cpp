@@ -6,6 +6,7 @@
 #include "reports/concept_rules.h"
 #include "shell/exports.h"
 #include "shell/statements.h"
+#include "suite/support.h"
 #include "ui/window_manager.h"
 
 namespace convenios {
@@ -114,6 +115,7 @@ void loadMovement(bool decomposing, Trace& trace) {
     const BreakValues breaks;
     for (Rows rows = queryOrTell(WQBS, statement); rows.next(); ui::display()) {
         QlmlcRow selected = selectedRow();
+        if (!maySee(WQBS.C8, WQBS.C32)) continue;
         selected.RMPTO = breaks.AgregarRompimiento(selected);
         const QlmlcRow& row = AgregarMovimiento(std::move(selected), trace);
         // The sums take no sign. A posted row counts with its billed value, and only for its concept.

@@ -7,7 +7,7 @@ namespace convenios {
 namespace {
 
 struct ComparedEmployee {
-    std::string EMPLEADO, RPMTO, NOMBRE, CAMRPMTO, DESCPMTO;
+    std::string EMPLEADO, RPMTO, breakKey, NOMBRE, CAMRPMTO, DESCPMTO;
     ComparisonTotals::Totals totals;
 };
 
@@ -57,7 +57,7 @@ private:
                     .bold()
                     .ruledAbove()
                     .ruledBelow(),
-            .breaks = {{GLO.RPMTO, header,
+            .breaks = {{GLO.breakKey, header,
                 Band{withAmounts({Text(1600, "Total "), Text(2000, GLO.RPMTO, "@s20")}, Sum)}.bold().ruledAbove().high(
                     219),
                 GLO.SALTO != 0}},
@@ -92,16 +92,17 @@ private:
             GLO.APENMB = EMP.fullName();
             showProgress(GLO.APENMB);
             WQBR::DISRMPTO();
-            employees.push_back({code, GLO.RPMTO, clip(GLO.APENMB), GLO.CAMRPMTO, GLO.DESCPMTO, totals});
+            employees.push_back({code, GLO.RPMTO, GLO.breakKey, clip(GLO.APENMB), GLO.CAMRPMTO, GLO.DESCPMTO, totals});
         }
-        std::ranges::stable_sort(employees, {}, &ComparedEmployee::RPMTO);
+        std::ranges::stable_sort(employees, {}, &ComparedEmployee::breakKey);
         return employees;
     }
 
     void printEmployee(const ComparedEmployee& employee) {
         showProgress(employee.NOMBRE);
-        std::tie(EMP.EMPLEADO, GLO.RPMTO, GLO.APENMB, GLO.CAMRPMTO, GLO.DESCPMTO) =
-            std::tie(employee.EMPLEADO, employee.RPMTO, employee.NOMBRE, employee.CAMRPMTO, employee.DESCPMTO);
+        std::tie(EMP.EMPLEADO, GLO.RPMTO, GLO.breakKey, GLO.APENMB, GLO.CAMRPMTO, GLO.DESCPMTO) =
+            std::tie(employee.EMPLEADO, employee.RPMTO, employee.breakKey, employee.NOMBRE, employee.CAMRPMTO,
+                employee.DESCPMTO);
         VALORMLC = employee.totals.VALORMLC;
         VALORMLQ = employee.totals.VALORMLQ;
         DIFERENCIA = employee.totals.VALORMLC - employee.totals.VALORMLQ;

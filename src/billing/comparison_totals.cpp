@@ -42,6 +42,7 @@ void ComparisonTotals::read(
     Amount total;
     bool any = false;
     for (Rows rows = queryOrStop(table, statement); rows.next(); ui::display()) {
+        if (!maySee(table.EMPLEADO, table.CONCEPTO)) continue;
         if (!std::exchange(any, true)) employee = table.EMPLEADO;
         trace_(" LOC:EMPL ", employee, " ", code, ":EMPLEADO ", table.EMPLEADO, " ", code, ":VALOR ", table.VALOR);
         if (employee != table.EMPLEADO)

@@ -30,7 +30,7 @@ private:
         trace_.entryLookedUp(row, gross != nullptr);
         if (!gross) return;
         CALCULA_VLRBRUTO(row, *gross);
-        // Vouchers may share entry numbers by the thousand, and one used line does for a later row what all would.
+        // Rows may share an entry by the thousand, and one used line does for a later row what all would.
         if (!trace_.on() && gross->size() > 1) gross->resize(1);
         // The trace tells of every line of a kind, and not just of those that match.
         const std::span<QlmchRow* const> lines = trace_.on() ? index_.all() : index_.taxLines(row);

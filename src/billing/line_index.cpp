@@ -4,6 +4,11 @@ namespace convenios {
 namespace {
 
 template <class Record>
+std::string entryKey(const Record& record) {
+    return record.MCPCNS + '\0' + record.NROASIENTO;
+}
+
+template <class Record>
 std::string documentKey(const Record& record) {
     return upper(record.MCPCNS + '\0' + record.IDTERCERO + '\0' + record.REFERENCIA1);
 }
@@ -21,13 +26,13 @@ LineIndex::LineIndex(const Chart& chart) {
     byEntry_.reserve(QLMCH.size());
     for (QlmchRow& line : QLMCH) {
         all_.push_back(&line);
-        Lines& gross = byEntry_[line.NROASIENTO];
+        Lines& gross = byEntry_[entryKey(line)];
         (isTagged(line, chart) ? byDocument_[documentKey(line)] : gross).push_back(&line);
     }
 }
 
 LineIndex::Lines* LineIndex::grossLines(const QlmlcRow& row) {
-    const auto found = byEntry_.find(row.NROASIENTO);
+    const auto found = byEntry_.find(entryKey(row));
     return found == byEntry_.end() ? nullptr : &found->second;
 }
 

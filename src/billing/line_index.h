@@ -15,14 +15,15 @@ public:
     explicit LineIndex(const Chart& chart);
 
     const Lines& all() const { return all_; }
-    /// The untagged lines of the row's entry number, in any voucher. Null when the entry has no line of any kind.
+    /// The untagged lines of the row's voucher and entry number: entries are numbered within a voucher. Null when the
+    /// entry has no line of any kind.
     Lines* grossLines(const QlmlcRow& row);
     /// The unused tagged lines of the row's voucher, third party and reference.
     std::span<QlmchRow* const> taxLines(const QlmlcRow& row);
 
 private:
     Lines all_;
-    std::unordered_map<std::string_view, Lines> byEntry_;
+    std::unordered_map<std::string, Lines> byEntry_;
     std::unordered_map<std::string, Lines> byDocument_;
 };
 

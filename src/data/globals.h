@@ -156,6 +156,9 @@ struct ModuleGlobals {
 };
 
 struct Globals : SuiteGlobals, ModuleGlobals {
+    /// What groups by the break value: its classification values kept apart, so that cost centre 1 with area 23 and
+    /// cost centre 12 with area 3, which `RPMTO` prints alike, stay two groups.
+    std::string breakKey;
     Queue<QclRow> QCL;
     Queue<QcnvRow> QCNV;
     Queue<TabcRow> TAB_C;

@@ -93,6 +93,7 @@ int runProgram(const Options& options, char* programName) {
 
 int main(int count, char** values) {
     const std::vector<std::string> arguments(values + 1, values + count);
+    std::for_each(values + 1, values + count, convenios::sql::hidePassword);
     const bool help = std::ranges::count(arguments, "--help") > 0;
     if (help || std::ranges::count(arguments, "--version") > 0) {
         std::cout << (help ? convenios::usage : "convenios " CONVENIOS_VERSION "\n");

@@ -23,11 +23,10 @@ namespace {
 using desktop::qt;
 using ui::Icon;
 
-/// A procedure that is refused its right ends without a word.
+/// Tells the user, before any window opens, when the procedure is refused its right.
 bool mayStart(const Export& procedure) {
     if (procedure.kind == Export::Computation || O_VERIFI(KHD.USUARIO, KHD.APLICACION, procedure.name)) return true;
-    ui::message(
-        "El usuario " + KHD.USUARIO + " no tiene permiso para esta opción.", "Sin permiso", ui::MessageIcon::Stop);
+    tellRefused();
     return false;
 }
 

@@ -5,7 +5,7 @@
 namespace convenios {
 namespace {
 
-using ByEntry = By<&QsopRow::RMPTO, &QsopRow::LLAVE, &QsopRow::CONCEPTO>;
+using ByEntry = By<&QsopRow::breakKey, &QsopRow::LLAVE, &QsopRow::CONCEPTO>;
 
 /// A factor up to 1 is a fraction; above it, already a percentage.
 Real inPercent(Real factor) {
@@ -18,6 +18,7 @@ QsopRow newEntry(const std::string& key) {
     entry.LLAVE = key;
     entry.DESCONV = CNV.DESCRIPCION;
     entry.RMPTO = GLO.RPMTO;
+    entry.breakKey = GLO.breakKey;
     entry.DESCRMPTO = GLO.DESCPMTO;
     entry.CAMPORMPTO = GLO.CAMRPMTO;
     entry.CONCEPTO = MLC.CONCEPTO;
@@ -41,7 +42,7 @@ void QsopRow::settle(Real vatPercent) {
 
 void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts, bool billed) {
     const std::string key = MLC.CONVENIO + MLC.ANO + MLC.MES + MLC.PERIODO;
-    QsopRow* entry = QSOP.find<ByEntry>(clipView(GLO.RPMTO), key, MLC.CONCEPTO);
+    QsopRow* entry = QSOP.find<ByEntry>(GLO.breakKey, key, MLC.CONCEPTO);
     if (!entry) {
         if (!CNV.lookup(MLC.CONVENIO) || !CPT.lookup(MLC.CONCEPTO)) return;
         entry = &QSOP.add(newEntry(key));

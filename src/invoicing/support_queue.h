@@ -12,6 +12,8 @@ struct QsopRow {
     String<30> LLAVE;
     String<50> DESCONV;
     String<255> RMPTO, DESCRMPTO, CAMPORMPTO;
+    /// What the entry groups by, of which RMPTO is the printed text.
+    std::string breakKey;
     String<20> CONCEPTO;
     String<40> DESCRIPCION;
     String<4> ANO;
@@ -31,7 +33,7 @@ struct QsopRow {
     void settle(Real vatPercent);
 };
 
-/// Adds the row in MLC, with these amounts, to the entry of the break value in `GLO.RPMTO`; its value is billed too
+/// Adds the row in MLC, with these amounts, to the entry of the break value in `GLO.breakKey`; its value is billed too
 /// when `billed`. A row whose convenio or concept is not defined is dropped.
 void AcumularSoporte(Queue<QsopRow>& QSOP, Weighted amounts, bool billed);
 

@@ -55,8 +55,8 @@ private:
                            total(Text(descriptionAt, "TOTAL POR NOMINA :"), Text(2050, QSOP.CONVENIO))
                                .ruledAbove()
                                .high(220)},
-                {QSOP.RMPTO, breakValueHeader(), total(Text(descriptionAt, "TOTAL"), Text(1200, QSOP.RMPTO)).high(220),
-                    GLO.SALTO != 0}},
+                {QSOP.breakKey, breakValueHeader(),
+                    total(Text(descriptionAt, "TOTAL"), Text(1200, QSOP.RMPTO)).high(220), GLO.SALTO != 0}},
             .detail = detail()};
     }
 

@@ -2,6 +2,7 @@
 
 #include "data/run_log_file.h"
 #include "shell/calendar_queue.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -79,7 +80,7 @@ bool ValidarCalendarioCierre() {
         passed = false;
     };
     require(CPV.lookup(GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD), "Calendario no Ubicado");
-    require(isBlank(CPV.ESTADO), "Calendario Cerrado");
+    require(isOpenCalendar(CPV.ESTADO), "Calendario Cerrado");
     require(CNV.lookup(GLO.CONVENIO), "No existe el Convenio ");
     require(!isBlank(CNV.PLTFCT), "No existe politica de Cierre ");
     return passed;

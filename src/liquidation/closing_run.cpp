@@ -5,6 +5,7 @@
 #include "shell/classification.h"
 #include "shell/progress_area.h"
 #include "shell/run_log.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -86,7 +87,7 @@ void ClosingRun::invoiceCalendars() {
         takePeriod(calendar);
         if (ValidarCalendarioCierre())
             EjecutarPoliticaCierre(calendar);
-        else if (CPV.ESTADO != "1")
+        else if (!isClosedCalendar(CPV.ESTADO))
             notRun_.insert(calendar);
     }
 }

@@ -4,6 +4,7 @@
 #include "data/tables.h"
 #include "novelties/novelty.h"
 #include "novelties/supply_line.h"
+#include "suite/states.h"
 #include "suite/support.h"
 #include "ui/messages.h"
 #include "ui/window_manager.h"
@@ -112,9 +113,8 @@ private:
         if (failed()) return;
         Date last = LeerCalendario();
         if (failed()) return;
-        const std::string free = " AND  MCH.FECHACTABLE <= " + FNSQLFMT(datePicture_.show(last)) +
-                                 " AND  MCH.MNJ_CONVENIO = " + FNSQLFMT("F") +
-                                 " AND ( MCH.LOTE_SUMINISTRO = " + FNSQLFMT(" ") + " OR  MCH.LOTE_SUMINISTRO IS NULL)";
+        const std::string free = " AND  MCH.FECHACTABLE <= " + FNSQLFMT(datePicture_.show(last)) + " AND  " +
+                                 handledByConvenio() + " AND  " + freeLine();
         const std::string count = " SELECT COUNT(*)" + ownLines() + free;
         trace(" Cargar_MCH count Filtrado ", count);
         // Every line counts twice: when it is loaded and when its novelty is made.

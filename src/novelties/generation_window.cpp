@@ -3,6 +3,7 @@
 #include "novelties/period_entries.h"
 #include "shell/marked_list.h"
 #include "shell/run_log.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -19,7 +20,7 @@ std::string calendarsStatement(const PeriodGroup& period) {
     return " SELECT CPV.CONVENIO,CNV.DESCRIPCION,CPV.ANO,CPV.MES,CPV.PERIODO, CPV.DESCRIPCION,CPV.MES_CONTABLE,"
            "CPV.F_INI,CPV.F_FIN, CPV.F_CIERRE FROM CPV,CNV WHERE  CNV.CONVENIO = CPV.CONVENIO AND  CPV.ANO = " +
            FNSQLFMT(period.ANO) + " AND  CPV.MES = " + FNSQLFMT(period.MES) +
-           " AND  CPV.PERIODO = " + FNSQLFMT(period.PERIODO) + " AND  CPV.ESTADO <> " + FNSQLFMT("1") +
+           " AND  CPV.PERIODO = " + FNSQLFMT(period.PERIODO) + " AND  " + unclosedCalendar() +
            " GROUP BY  CPV.CONVENIO,CNV.DESCRIPCION,CPV.ANO,CPV.MES,CPV.PERIODO,CPV.DESCRIPCION,CPV.MES_CONTABLE,"
            "CPV.F_INI,CPV.F_FIN,CPV.F_CIERRE";
 }

@@ -1,5 +1,6 @@
 // Zqrb:WinCPVa: lets the user choose one of the periods that have an open calendar in any convenio.
 #include "novelties/period_entries.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -56,8 +57,7 @@ private:
 
     void CargarPeriodos() {
         const std::string columns = " CPV.ANO,CPV.MES,CPV.PERIODO,CPV.F_INI,CPV.F_FIN, CPV.F_CIERRE";
-        Rows rows = WQBS.query(" SELECT" + columns + "  FROM CPV WHERE  CPV.ESTADO <> " + FNSQLFMT("1") + " GROUP BY " +
-                               columns)
+        Rows rows = WQBS.query(" SELECT" + columns + "  FROM CPV WHERE  " + unclosedCalendar() + " GROUP BY " + columns)
                         .orThrow();
         while (rows.next()) {
             const PeriodGroup period{upper(WQBS.C1), upper(WQBS.C2), upper(WQBS.C3)};

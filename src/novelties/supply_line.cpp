@@ -1,6 +1,7 @@
 #include "novelties/supply_line.h"
 
 #include "data/tables.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -57,12 +58,13 @@ bool addNovelty(GenerationLog& log) {
 }
 
 bool stampLine(const MchRecord& line, const std::string& batch, GenerationLog& log) {
+    // The line still holds the batch that it was read with, a blank one however it is stored.
     static const std::string statement =
-        "UPDATE MCH SET LOTE_SUMINISTRO = $1 WHERE COMPANIA = $2 AND MCPCNS = $3 "
-        "AND NROASIENTO = $4 AND COALESCE(LOTE_SUMINISTRO, '') = $5";
+        "UPDATE MCH SET LOTE_SUMINISTRO = $1 WHERE COMPANIA = $2 AND MCPCNS = $3 AND NROASIENTO = $4 AND " +
+        storedText("LOTE_SUMINISTRO") + " = $5";
     log.trace(" BUSCAR MCH COMPAÑIA ", line.COMPANIA, " QMCH:MCPCNS ", line.MCPCNS, " QMCH:NROASIENTO ",
         line.NROASIENTO, " LOC:LOTE ", batch);
-    const sql::Cell values[] = {batch, line.COMPANIA, line.MCPCNS, line.NROASIENTO, line.LOTE_SUMINISTRO};
+    const sql::Cell values[] = {batch, line.COMPANIA, line.MCPCNS, line.NROASIENTO, clip(line.LOTE_SUMINISTRO)};
     const Status status = sql::session().write(statement, values);
     if (status.failed())
         log.RegistrarError("ERROR AL ACTUALIZAR LOTE EN MOVIMIENTO CONTABLE PARA CONSECUTIVO " + line.NROASIENTO);

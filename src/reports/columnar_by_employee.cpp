@@ -8,12 +8,12 @@ constexpr std::size_t mostColumns = 70;
 
 /// An employee within a convenio and break value, described by the first of its rows.
 struct QlcolRow {
-    std::string CONVENIO, DESCCONV, RMPTO, CAMPRMPTO, DESCRMPTO, EMPLEADO, APENMB, OFICIO;
+    std::string CONVENIO, DESCCONV, RMPTO, breakKey, CAMPRMPTO, DESCRMPTO, EMPLEADO, APENMB, OFICIO;
     String<30> DESOFICIO;
     Real SALA = 0;
     std::array<Decimal<2>, mostColumns> VLRAGR = {};
 
-    using Key = By<&QlcolRow::CONVENIO, &QlcolRow::RMPTO, &QlcolRow::EMPLEADO>;
+    using Key = By<&QlcolRow::CONVENIO, &QlcolRow::breakKey, &QlcolRow::EMPLEADO>;
 };
 
 class ColumnarByEmployee : public ColumnarReport {
@@ -74,10 +74,10 @@ private:
     }
 
     void AcumularEmpleado() {
-        QlcolRow* entry = QLCOL.find<QlcolRow::Key>(MLC.CONVENIO, GLO.RPMTO, MLC.EMPLEADO);
+        QlcolRow* entry = QLCOL.find<QlcolRow::Key>(MLC.CONVENIO, GLO.breakKey, MLC.EMPLEADO);
         if (!entry)
-            entry = &QLCOL.add({MLC.CONVENIO, CNV.DESCRIPCION, GLO.RPMTO, GLO.CAMRPMTO, GLO.DESCPMTO, MLC.EMPLEADO,
-                clip(GLO.APENMB), MLC.OFICIO, trade_, hourlySalary_});
+            entry = &QLCOL.add({MLC.CONVENIO, CNV.DESCRIPCION, GLO.RPMTO, GLO.breakKey, GLO.CAMRPMTO, GLO.DESCPMTO,
+                MLC.EMPLEADO, clip(GLO.APENMB), MLC.OFICIO, trade_, hourlySalary_});
         for (std::size_t column = 0; column < mostColumns; ++column) entry->VLRAGR[column] += columns[column].VLRAGR;
     }
 

@@ -25,7 +25,7 @@ private:
                                {Text(52, "Nro. Empleados :"), Text(1344, employeeCount).current()}}
                                .bold()
                                .ruledAbove()},
-                {GLO.RPMTO, {}, Band{Line{Text(52, GLO.RPMTO), Text(1344, GLO.DESCPMTO)} + sums()}.high(170)}},
+                {GLO.breakKey, {}, Band{Line{Text(52, GLO.RPMTO), Text(1344, GLO.DESCPMTO)} + sums()}.high(170)}},
             .total = grandTotal()};
     }
 

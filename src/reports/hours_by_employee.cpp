@@ -74,7 +74,7 @@ private:
     }
 
     void ProcesarMovimiento() override {
-        if (!maySee(MLC.EMPLEADO)) return;
+        if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         nameRow();
         EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
         TNM.lookup(EMPV.TIPO_NOM);

@@ -32,7 +32,7 @@ protected:
     static Band breakValueHeader(int valueAt, int descriptionAt);
     /// The break on the classification, after whose total the user may have asked for a new page.
     static Break breakValue(Band header, Band footer) {
-        return {GLO.RPMTO, std::move(header), std::move(footer), GLO.SALTO != 0};
+        return {GLO.breakKey, std::move(header), std::move(footer), GLO.SALTO != 0};
     }
 
     RowAmounts amounts;

@@ -19,15 +19,22 @@ std::string ExpresionAgrupacion() {
 
 void MovementGroups::RecorrerExportacion(Rows& rows, const std::string& expression, ColumnTable& columns) {
     const Expression keyOfRow(expression);
+    // The joined text is what is shown; the values compare one by one, for "1" and "23" join as "12" and "3" do.
+    std::vector<Expression> values;
+    if (!expression.empty())
+        for (const std::string& value : split(expression, '&')) values.emplace_back(value);
+    std::string groupValues;
     bool open = false, broken = true;
     EMP.clear();
     while (rows.next()) {
         ui::display();
         if (EMP.EMPLEADO != MLC.EMPLEADO) EMP.lookup(MLC.EMPLEADO);
-        const String<255> key = keyOfRow.text();
-        broken |= key != groupKey;
+        std::string rowValues;
+        for (const Expression& value : values) rowValues += value.text() + '\n';
+        broken |= rowValues != groupValues;
         if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) continue;
-        rowKey = key;
+        groupValues = std::move(rowValues);
+        rowKey = keyOfRow.text();
         rowRead();
         if (std::exchange(broken, false)) {
             if (std::exchange(open, true)) endGroup(false);

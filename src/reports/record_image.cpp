@@ -62,7 +62,8 @@ std::string LocatedField::valueIn(std::string_view image) const {
 }
 
 std::vector<VrhRecord> readRecordLayout(const std::string& table) {
-    Rows rows = VRH.query("SELECT * FROM VRH WHERE VRH.ARCHIVO = " + FNSQLFMT(table) + " ORDER BY VRH.CNS");
+    Rows rows =
+        VRH.query("SELECT * FROM VRH WHERE UPPER(VRH.ARCHIVO) = " + FNSQLFMT(upper(trim(table))) + " ORDER BY VRH.CNS");
     if (rows.failed()) ui::stop(rows.status().errorText() + "  " + std::to_string(rows.status().code));
     std::vector<VrhRecord> layout;
     while (rows.next()) layout.push_back(VRH);

@@ -23,7 +23,8 @@ struct LocatedField {
     std::string valueIn(std::string_view image) const;
 };
 
-/// A table's layout, in record order. A rejected statement stops, and gives an empty one.
+/// A table's layout, in record order; the table is named in any letter case. A rejected statement stops, and gives an
+/// empty one.
 std::vector<VrhRecord> readRecordLayout(const std::string& table);
 /// The field of that name, in any letter case.
 std::optional<LocatedField> UbicarCampo(const std::vector<VrhRecord>& layout, std::string_view name);

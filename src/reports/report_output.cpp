@@ -1,4 +1,6 @@
 // What becomes of a finished report's pages: page files, mail, preview, printer and export.
+#include <list>
+
 #include "reports/procedure_report.h"
 #include "shell/module.h"
 
@@ -18,16 +20,20 @@ void ProcedureReport::ExportPreviewPages() {
     const bool mailed = sameText(KHD.DESTINO, "Email");
     if (pages_.empty() || !(mailed || sameText(KHD.DESTINO, "MetaFile"))) return;
 
+    // Every file is written beside the one it replaces and put in place only once all are written, so that a full
+    // disk leaves the earlier set whole and nothing of this one.
     const std::string base = clip(KHD.TMPFILE);
     std::string list = definition_.geometry + "\n";
+    std::list<Replacement> files;
     Long number = 0;
     for (const auto& page : pages_) {
         const std::string copy = base + format(++number, "@n03") + ".wmf";
-        writeFile(toPath(copy), readFile(page));
+        writeFile(files.emplace_back(toPath(copy)).path(), readFile(page));
         list += copy + "\n";
     }
+    writeFile(files.emplace_back(toPath(base + ".wsy")).path(), list);
+    for (Replacement& file : files) file.commit();
     GLO.ARCHIVO_ASC = base + ".wsy";
-    writeFile(toPath(GLO.ARCHIVO_ASC), list);
     if (mailed) O_ENVIARMAIL(GLO.ARCHIVO_ASC, definition_.name, documentName());
 }
 

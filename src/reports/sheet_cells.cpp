@@ -65,15 +65,18 @@ std::string SheetCell::nameAt(Real row) const {
     return letters + padLeft(plainNumber(rounded(row)), 6, '0');
 }
 
-void SheetCell::fill(const std::string& total, const std::function<void(const std::string&)>& write) const {
-    if (kind_ == "AGRUPACION")
-        write(total);
-    else if (kind_ == "CAMPO")
-        write(O_RELACIONBSC(upper(definition_.ARCHIVO), upper(definition_.CAMPO)));
-    else if (kind_ == "DEFAULT")
-        write(trim(definition_.CONSTANTE));
-    else if (kind_ == "FUNCION")
-        for (const auto function : functions_) write(function(definition_.REGLA));
+void SheetCell::fill(const std::string& total, const std::function<void(const std::string&, bool)>& write) const {
+    if (kind_ == "AGRUPACION") {
+        write(total, false);
+    } else if (kind_ == "CAMPO") {
+        const std::string table = upper(definition_.ARCHIVO), field = upper(definition_.CAMPO);
+        const std::string value = O_RELACIONBSC(table, field);
+        write(value, givesDate(table, field) && parseNumber(value).has_value());
+    } else if (kind_ == "DEFAULT") {
+        write(trim(definition_.CONSTANTE), false);
+    } else if (kind_ == "FUNCION") {
+        for (const auto function : functions_) write(function(definition_.REGLA), false);
+    }
 }
 
 }  // namespace convenios

@@ -15,8 +15,9 @@ public:
     /// "AB000007". Throws when the line gives anything but column letters.
     std::string nameAt(Real row) const;
     /// Calls `write` with the text for the row in MLC and EMP: once, or once for each function that the rule names,
-    /// or not at all for an unknown kind. `total` is that of the line's own column.
-    void fill(const std::string& total, const std::function<void(const std::string&)>& write) const;
+    /// or not at all for an unknown kind. `total` is that of the line's own column. The flag tells a date's day
+    /// number.
+    void fill(const std::string& total, const std::function<void(const std::string&, bool)>& write) const;
 
 private:
     CrgRecord definition_;

@@ -63,17 +63,21 @@ void SheetWriter::groupEnded(bool last) {
 
 void SheetWriter::EscribirRenglon() {
     for (const SheetDefinition::Line& line : definition_.lines)
-        line.cell.fill(totalOf(line), [&](const std::string& value) { EscribirCelda(line.cell, value); });
+        line.cell.fill(
+            totalOf(line), [&](const std::string& value, bool date) { EscribirCelda(line.cell, value, date); });
 }
 
-void SheetWriter::EscribirCelda(const SheetCell& cell, const String<255>& value) {
+void SheetWriter::EscribirCelda(const SheetCell& cell, const String<255>& value, bool date) {
     const std::string name = cell.nameAt(sheetRow_);
     if (trace_.cells)
         RRU.add(" VA PARA LA CELDA " + name + " EMPLEADO " + clip(GLO.E_D) + " EL DATO " + value + " CRG.RENGLON " +
                 clip(cell.definition().RENGLON) + " clip(Rompmto1) " + groupKey + " EMP:CCOSTO " + EMP.CCOSTO +
                 " MLC:CCOSTO " + MLC.CCOSTO);
     excel_.SELECCIONAR(name);
-    excel_.ASIGNAR(value);
+    if (date)
+        excel_.ASIGNAR(Date{static_cast<Long>(toNumber(value))});
+    else
+        excel_.ASIGNAR(value);
 }
 
 std::string SheetWriter::totalOf(const SheetDefinition::Line& line) const {

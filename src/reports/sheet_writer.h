@@ -27,7 +27,8 @@ private:
     void rowAdded() override;
     void groupEnded(bool last) override;
     void EscribirRenglon();
-    void EscribirCelda(const SheetCell& cell, const String<255>& value);
+    /// `date` when the value is a date's day number.
+    void EscribirCelda(const SheetCell& cell, const String<255>& value, bool date);
     std::string totalOf(const SheetDefinition::Line& line) const;
 
     const SheetDefinition& definition_;

@@ -65,7 +65,7 @@ private:
     }
 
     void ProcesarMovimiento() override {
-        if (!maySee(MLC.EMPLEADO)) return;
+        if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         nameRow();
         if (described_ != std::pair<std::string, std::string>(MLC.CONVENIO, MLC.EMPLEADO)) describeEmployee();
         if (!takeAmounts()) return;

@@ -28,7 +28,7 @@ private:
         header.lines.push_back({Text(0, "REMISION"), Text(1500, "CENTRO DE COSTO"), Text(3600, "OFICIO"),
             Title(5700, 900, "NRO. HORAS"), Title(6700, 1269, "VALOR")});
         return {.pageHeader = specialHeader("Ref - Wqrb:RptCompNmMLCEspRes", firstStart_, firstEnd_),
-            .breaks = {{GLO.RPMTO, std::move(header).bold().spaced(160).ruledBelow()},
+            .breaks = {{GLO.breakKey, std::move(header).bold().spaced(160).ruledBelow()},
                 {groupKey_, {},
                     Band{{Text(0, group_), Text(1500, costCentre_, "@s30"), Text(3600, trade_, "@s30"),
                              Sum(5700, 900, amounts.HORAS, "@n-10.2"), Sum(6700, 1269, amounts.DEVENGA, "@n-15.2")}}
@@ -43,7 +43,7 @@ private:
     }
 
     void ProcesarMovimiento() override {
-        if (!maySee(MLC.EMPLEADO)) return;
+        if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         if (!std::exchange(dated_, true)) {
             CPV.lookup(MLC.CONVENIO, MLC.ANO, MLC.MES, MLC.PERIODO);
             std::tie(firstStart_, firstEnd_) = std::tie(CPV.F_INI, CPV.F_FIN);

@@ -89,8 +89,9 @@ private:
             Column& column = columns_.emplace_back(Column{FixedColumn(line), std::nullopt, hasGroup(line),
                 sameText(line.CONSTANTE, "%B%") ? "" : clip(line.CONSTANTE)});
             if (isBlank(line.CAMPO)) continue;
-            if (!layouts.contains(line.ARCHIVO)) layouts[line.ARCHIVO] = readRecordLayout(line.ARCHIVO);
-            column.field = UbicarCampo(layouts[line.ARCHIVO], line.CAMPO);
+            const std::string table = upper(trim(line.ARCHIVO));
+            if (!layouts.contains(table)) layouts[table] = readRecordLayout(table);
+            column.field = UbicarCampo(layouts[table], line.CAMPO);
         }
     }
 

@@ -46,6 +46,9 @@ void ArmarRompimiento() {
     }
     GLO.CAMRPMTO = fields;
     GLO.RPMTO = compiled(OCHGCAMPO(fields, ",", "&")).text();
+    GLO.breakKey.clear();
+    if (!fields.empty())
+        for (const std::string& column : split(fields, ',')) GLO.breakKey += compiled(column).text() + '\n';
     GLO.DESCPMTO = descriptions;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/calendar_picker.h"
 
+#include "suite/states.h"
+
 namespace convenios {
 namespace {
 
@@ -50,7 +52,7 @@ void CalendarPicker::accept() {
     if (isBlank(GLO.ANO + GLO.MES + GLO.PRD))
         return refuse("?GLO:ANO", "No Indico Periodo", "Revise periodo", MessageIcon::Exclamation);
     if (!CPV.lookup(GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD)) return revise("Calendario no Ubicado");
-    if (!isBlank(CPV.ESTADO)) return revise("Calendario Cerrado");
+    if (!isOpenCalendar(CPV.ESTADO)) return revise("Calendario Cerrado");
     if (!CNV.lookup(GLO.CONVENIO)) return revise("No existe Convenio definido");
     if (!fits()) return revise(definition_.unfitText);
 
@@ -62,9 +64,9 @@ void CalendarPicker::accept() {
 }
 
 std::optional<int> CalendarPicker::AgregarTodosCalendarios() const {
-    Rows rows = CPV.query(" SELECT * FROM CPV  WHERE  CPV.ANO = " + FNSQLFMT(GLO.ANO) +
-                          " AND  CPV.MES = " + FNSQLFMT(GLO.MES) + " AND  CPV.PERIODO = " + FNSQLFMT(GLO.PRD) +
-                          " AND  CPV.ESTADO  = " + FNSQLFMT(" ") + " ORDER BY CPV.CONVENIO");
+    Rows rows =
+        CPV.query(" SELECT * FROM CPV  WHERE  CPV.ANO = " + FNSQLFMT(GLO.ANO) + " AND  CPV.MES = " + FNSQLFMT(GLO.MES) +
+                  " AND  CPV.PERIODO = " + FNSQLFMT(GLO.PRD) + " AND  " + openCalendar() + " ORDER BY CPV.CONVENIO");
     if (rows.failed()) {
         stop(rows.status().describe());
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "shell/calendar_queue.h"
 
 #include "shell/progress_area.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -11,7 +12,7 @@ bool RevisarPeriodos(ConvenioTest fits) {
     std::vector<const QcnvRow*> unfit;
     for (const QcnvRow& row : GLO.QCNV) {
         const bool convenio = CNV.lookup(row.CONVENIO) && (!fits || fits());
-        const bool open = CPV.lookup(row.CONVENIO, row.ANO, row.MES, row.PERIODO) && isBlank(CPV.ESTADO);
+        const bool open = CPV.lookup(row.CONVENIO, row.ANO, row.MES, row.PERIODO) && isOpenCalendar(CPV.ESTADO);
         if (!convenio || !open) unfit.push_back(&row);
     }
     return GLO.QCNV.removeIf([&](const QcnvRow& row) { return std::ranges::count(unfit, &row) > 0; }) > 0;

@@ -20,7 +20,10 @@ Control::Denial denialOf(const std::string& code, Request request) {
 
 std::optional<Rights> Rights::check(const std::string& procedure) {
     KHD.PROCESO = procedure;
-    if (!O_VERIFI(KHD.USUARIO, KHD.APLICACION, procedure)) return std::nullopt;
+    if (!O_VERIFI(KHD.USUARIO, KHD.APLICACION, procedure)) {
+        tellRefused();
+        return std::nullopt;
+    }
     return Rights{KHD.A_ADI != 0, KHD.A_MOD != 0, KHD.A_BOR != 0, KHD.A_VERONLY != 0};
 }
 

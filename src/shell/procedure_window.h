@@ -30,7 +30,7 @@ struct Rights {
     /// Without any, the procedure runs but its lookups and forms only show.
     bool any() const { return add || change || remove || view; }
 
-    /// Nothing when the user may not run the procedure.
+    /// Nothing, once the user has been told, when the user may not run the procedure.
     static std::optional<Rights> check(const std::string& procedure);
 };
 
@@ -68,6 +68,8 @@ protected:
     const std::string& name() const { return procedure_.name; }
     Request request() const { return request_; }
     const Rights& rights() const { return rights_; }
+    /// From now on the window only shows.
+    void viewOnly() { request_ = Request::View; }
 
     /// Starts a selection list or a form: to view only when the user has no rights, and not at all from a window
     /// that was itself opened to view.

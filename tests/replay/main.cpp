@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "runtime/files.h"
 #include "shell/module.h"
+#include "sql/connection.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -40,6 +41,7 @@ int main(int count, char** values) {
         return 2;
     }
     const std::string script = values[next];
+    std::for_each(values + 1, values + count, sql::hidePassword);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform warns of every feature that it lacks.

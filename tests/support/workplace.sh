@@ -48,9 +48,7 @@ restore_database() {
 }
 
 # ask STATEMENT: prints its rows from $database, through the engine's own shell.
-ask() {
-    if [[ $database = postgresql:* ]]; then psql -qXAt -v ON_ERROR_STOP=1 "$database" -c "$1"; else sqlite3 "$database" "$1"; fi
-}
+ask() { CONVENIOS_DATABASE=$database engine-sql "$1"; }
 
 fail() {
     echo "FAILED: $*" >&2

@@ -86,7 +86,8 @@ TEST_P(EveryWindow, OpensWithItsHelpAndObeysARefusedRight) {
     const std::string& name = GetParam();
     EXPECT_THAT(replay("start " + name + "\nkey Alt+F11\n"),
         AllOf(StartsWith("window"), HasSubstr("window Ayuda de " + name), Not(HasSubstr("message"))));
-    EXPECT_EQ(replay("sql DELETE FROM KHD_PERMISO\nstart " + name + "\nprint GlobalResponse\n"), "value 2\n");
+    EXPECT_EQ(replay("sql DELETE FROM KHD_PERMISO\nstart " + name + "\nprint GlobalResponse\n"),
+        "message [Sin permiso] El usuario admin no tiene permiso para esta opción.\nvalue 2\n");
 }
 
 std::vector<std::string> windowProcedures() {

@@ -183,6 +183,22 @@ TEST(BadDatabase, AnUnreachableServerIsToldWithoutThePassword) {
             << address;
 }
 
+TEST(BadDatabase, APasswordInTheArgumentsIsOverwritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"postgresql://ana:secreto@127.0.0.1:1/db", "postgresql://ana:*******@127.0.0.1:1/db"},
+        {"postgresql://127.0.0.1:1/db?password=secreto&sslmode=disable",
+            "postgresql://127.0.0.1:1/db?password=*******&sslmode=disable"},
+        {"postgresql://ana:x@secreto@/db", "postgresql://ana:*********@/db"},
+        {"postgresql://ana@/db?host=/tmp", "postgresql://ana@/db?host=/tmp"},
+        {"empresa:secreto@.db", "empresa:secreto@.db"},
+    };
+    for (const auto& [address, shown] : cases) {
+        std::string argument = address;
+        sql::hidePassword(argument.data());
+        EXPECT_EQ(argument, shown);
+    }
+}
+
 TEST(BadDatabase, ALockedOrFullOneRefusesAndKeepsItsData) {
     const test::EmptyDatabase database(sql::Engine::SQLite);
     openDatabase(database.address());

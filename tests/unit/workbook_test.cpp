@@ -56,6 +56,29 @@ print(*(part for part in old.namelist() if old.read(part) != new.read(part))))")
         "True 0.000 #,##0.00 True 30.0\nA1:E8 1\nxl/worksheets/sheet1.xml xl/workbook.xml\n");
 }
 
+/// A date keeps the look of its cell, and shows as a date: in its own format when that is one, else in the short one.
+TEST_F(Workbooks, DatesShowAsDates) {
+    excel.ABRIRARCHIVO(path("plantilla.xlsx"));
+    for (const auto& [cell, date] : {std::pair{"B000002", Date::of(2026, 3, 5)}, {"B000004", Date::of(1900, 3, 1)},
+             {"C000004", Date::of(2026, 12, 31)}, {"A000005", Date{}}}) {
+        excel.SELECCIONAR(cell);
+        excel.ASIGNAR(date);
+    }
+    excel.SALIR();
+    fill("plantilla.xlsx", {});
+    excel.SELECCIONAR("B000003");
+    excel.ASIGNAR(Date::of(2026, 3, 6));
+    excel.SALIR();
+    // The fixture has five cell formats; the date gives one more to each of the three that show none.
+    EXPECT_EQ(python(R"py(
+s = load_workbook("plantilla.xlsx").active
+for name in ("B2", "B3", "B4", "C4"): print(name, s[name].value.date(), s[name].is_date, s[name].font.i)
+formats = re.search('<cellXfs count="([0-9]+)">(.*)</cellXfs>', ZipFile("plantilla.xlsx").read("xl/styles.xml").decode())
+print(s["A5"].value, formats[1], formats[2].count("<xf "), s["B2"].number_format))py"),
+        "B2 2026-03-05 True False\nB3 2026-03-06 True False\nB4 1900-03-01 True True\nC4 2026-12-31 True True\n"
+        "None 8 8 mm-dd-yy\n");
+}
+
 TEST_F(Workbooks, FormulasOutliveAnOverwrittenNeighbourAndAreCalculatedAnew) {
     fill("guardado.xlsx", {{"B000001", "5"}, {"A000002", "7"}});
     excel.SELECCIONAR("B000004");

@@ -1,7 +1,8 @@
--- March's supply purchases, still free for the generation of novelties, and the instalments of their invoices.
+-- March's supply purchases, still free for the generation of novelties, and the instalments of their invoices. Each
+-- voucher numbers its entries from 1, as the accounting does.
 INSERT INTO MCH (MCPCNS, DOCUMENTO, FECHACTABLE, CONVENIO, IDTERCERO, CPTCONVENIO, CUENTA, VALOR, REFERENCIA1, DETALLE, CCOSTO, AREA,
         NROASIENTO, COMPANIA, ANO, MES, COMPROBANTE, TIPO, MNJ_CONVENIO, TABLA, CNSTABLA, N_CUOTA)
-    SELECT 'CP' || column1, *, column1 || '01', '01', '2026', '03', 'COMPRAS', 'DB', 'F', 'FCT', 'P' || column1, 1 FROM (VALUES
+    SELECT 'CP' || column1, *, '1', '01', '2026', '03', 'COMPRAS', 'DB', 'F', 'FCT', 'P' || column1, 1 FROM (VALUES
     ('3001', '2026-03-03', 'HOSPITAL', '830111222', '300', '28150505', 1850000, 'FV-7741', 'Uniformes antifluido', '100', 'ASIS'),
     ('3002', '2026-03-10', 'HOSPITAL', '901333444', '310', '28150510', 420000, 'FE-1208', 'Formatos y carpetas', '100', 'ADMI'),
     ('3003', '2026-03-27', 'HOSPITAL', '72555666', '320', '28150515', 960000, 'R-0315', 'Cenas del turno de noche', '100', 'SERV'),

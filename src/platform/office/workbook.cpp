@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "office/cell_styles.h"
 #include "office/markup.h"
 #include "office/worksheet.h"
 #include "runtime/text.h"
@@ -67,10 +68,12 @@ public:
             if (links_.target(link) == sheet.part()) continue;
             if (const XmlPart other(package_, links_.target(link)); forgetResults(other)) other.store();
         }
+        sheet.dateStyle = [this](int style) { return styles_.dateStyle(style); };
     }
 
     void save() {
         sheet.write(package_.stream(sheet.part()));
+        styles_.store();
         package_.save();
     }
 
@@ -101,9 +104,15 @@ private:
         package_.remove(part);
     }
 
+    std::string stylesPart() const {
+        const auto styles = links_.ofType("styles");
+        return styles.empty() ? "" : links_.target(styles.front());
+    }
+
     Package package_;
     XmlPart book_{package_, mainPart(package_)};
     Relationships links_{package_, book_.name()};
+    CellStyles styles_{package_, stylesPart()};
 
 public:
     Worksheet sheet{package_, firstSheet(book_, links_)};
@@ -136,11 +145,15 @@ void EXCEL::SELECCIONAR(std::string_view cell) {
 }
 
 void EXCEL::ASIGNAR(std::string_view text) {
-    Workbook& open = workbook();
-    if (open.sheet.isInArray(open.selected))
-        throw FileError(
-            "No se puede escribir en la celda " + open.selected.name() + ": es parte de una fórmula matricial");
+    Workbook& open = writable();
     open.sheet.assign(open.selected, text);
+}
+
+void EXCEL::ASIGNAR(Date date) {
+    // The workbook counts its days from 30 December 1899.
+    static const Long dayZero = Date::of(1899, 12, 30).number;
+    Workbook& open = writable();
+    open.sheet.assign(open.selected, date.empty() ? "" : std::to_string(date.number - dayZero), true);
 }
 
 void EXCEL::SALIR() {
@@ -150,6 +163,14 @@ void EXCEL::SALIR() {
 EXCEL::Workbook& EXCEL::workbook() {
     if (!workbook_) throw FileError("No hay ningún libro abierto");
     return *workbook_;
+}
+
+EXCEL::Workbook& EXCEL::writable() {
+    Workbook& open = workbook();
+    if (open.sheet.isInArray(open.selected))
+        throw FileError(
+            "No se puede escribir en la celda " + open.selected.name() + ": es parte de una fórmula matricial");
+    return open;
 }
 
 }  // namespace convenios

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/date.h"
 #include "runtime/files.h"
 #include "runtime/number.h"
 
@@ -26,6 +27,9 @@ public:
     /// A plain number of up to 15 digits becomes a number, "" empties the cell, and all else is text. The cell keeps
     /// its style.
     void ASIGNAR(std::string_view text);
+    /// A date that the workbook shows as one: in the cell's style when that shows a date, otherwise in the same with
+    /// the short date format. The empty date empties the cell.
+    void ASIGNAR(Date date);
     /// Saves and closes the workbook, if one is open.
     void SALIR();
 
@@ -33,6 +37,8 @@ private:
     class Workbook;
 
     Workbook& workbook();
+    /// The open workbook, whose selected cell may be written.
+    Workbook& writable();
 
     std::unique_ptr<Workbook> workbook_;
 };

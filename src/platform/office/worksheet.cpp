@@ -89,8 +89,8 @@ bool Worksheet::isInArray(CellAddress address) const {
     });
 }
 
-void Worksheet::assign(CellAddress address, std::string_view value) {
-    assignments_.push_back({address, values_.size(), value.size()});
+void Worksheet::assign(CellAddress address, std::string_view value, bool date) {
+    assignments_.push_back({address, values_.size(), value.size(), date});
     values_ += value;
     include(address);
 }
@@ -182,6 +182,8 @@ void Worksheet::addCell(const Assignment& assignment, int style) {
     const std::string_view value = std::string_view(values_).substr(assignment.offset, assignment.size);
     if (value.empty())
         cells_.blank(assignment.address, style);
+    else if (assignment.date)
+        cells_.number(assignment.address, dateStyle(style), value);
     else if (fitsNumberCell(value))
         cells_.number(assignment.address, style, value);
     else

@@ -1,6 +1,7 @@
 // An existing sheet and the values to be written into it.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "office/cells.h"
@@ -20,7 +21,9 @@ public:
     const std::string& part() const { return xml_.name(); }
     /// Whether one formula fills this cell together with others, so that it cannot change alone.
     bool isInArray(CellAddress address) const;
-    void assign(CellAddress address, std::string_view value);
+    /// A date is its day number in the workbook's count, written in the cell's style as `dateStyle` turns it.
+    void assign(CellAddress address, std::string_view value, bool date = false);
+    std::function<int(int)> dateStyle = [](int style) { return style; };
     /// Once, after the last value.
     void write(PackedPart& file);
 
@@ -28,6 +31,7 @@ private:
     struct Assignment {
         CellAddress address;
         std::size_t offset, size;
+        bool date = false;
     };
     struct Range {
         CellAddress first, last;

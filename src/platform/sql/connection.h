@@ -71,5 +71,8 @@ std::unique_ptr<Connection> connectPostgres(const std::string& url);
 bool isPostgresUrl(std::string_view address);
 /// The address as it may be shown: without a password.
 std::string withoutPassword(std::string_view address);
+/// Overwrites, in place, the password that a postgresql:// argument carries, so that the process list does not show
+/// it. The connection must already have been given a copy.
+void hidePassword(char* argument);
 
 }  // namespace convenios::sql

@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "data/tables.h"
+#include "ui/messages.h"
 
 namespace convenios {
 
@@ -31,6 +32,11 @@ bool O_VERIFI(std::string_view user, std::string_view, std::string_view procedur
     KHD.A_BOR = KHD_PERMISO.A_BOR;
     KHD.A_VERONLY = KHD_PERMISO.A_VERONLY;
     return granted;
+}
+
+void tellRefused() {
+    ui::message(
+        "El usuario " + KHD.USUARIO + " no tiene permiso para esta opción.", "Sin permiso", ui::MessageIcon::Stop);
 }
 
 std::string LEERSPR(std::string_view, std::string_view procedure) {

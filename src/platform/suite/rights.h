@@ -13,6 +13,9 @@ void signIn(std::string_view user);
 /// Whether the user may run the procedure. It leaves the four flags `KHD.A_ADI` to `KHD.A_VERONLY`.
 bool O_VERIFI(std::string_view user, std::string_view application, std::string_view procedure);
 
+/// Tells the user that the right to run a procedure was refused.
+void tellRefused();
+
 /// "1" when the procedure has field security for any group.
 std::string LEERSPR(std::string_view application, std::string_view procedure);
 /// Two characters: the restriction ("1" always, "2" on a change) and how it shows ("D" disabled, otherwise hidden).

@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "data/tables.h"
+#include "suite/states.h"
 #include "suite/support.h"
 #include "ui/browse.h"
 #include "ui/layout.h"
@@ -71,8 +72,9 @@ void selectCalendar(std::string title, std::string openOnly) {
             Column("Estado", state).withColour(colour)},
         within("CONVENIO", GLO.CONVENIO),
         [&] {
-            state = CPV.ESTADO.empty() ? "Abierto" : CPV.ESTADO == "1" ? "Cerrado" : CPV.ESTADO.c_str();
-            colour = CPV.ESTADO.empty() ? defaultColour : grey;
+            const bool open = isOpenCalendar(CPV.ESTADO);
+            state = open ? "Abierto" : isClosedCalendar(CPV.ESTADO) ? "Cerrado" : CPV.ESTADO.c_str();
+            colour = open ? defaultColour : grey;
         },
         std::move(openOnly)});
 }
@@ -105,7 +107,7 @@ void ZQ1RB::SLCCPV() {
     selectCalendar("Calendarios", "");
 }
 void ZQ1RB::SLCCPVA() {
-    selectCalendar("Calendarios abiertos", "COALESCE(ESTADO, '') <> '1'");
+    selectCalendar("Calendarios abiertos", unclosedCalendar("ESTADO"));
 }
 
 void ZQ1RB::SLCEMPV() {

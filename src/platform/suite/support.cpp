@@ -125,6 +125,12 @@ std::string O_RELACIONBSC(std::string_view table, std::string_view field, std::s
     return file->fetch() ? file->field(column->name).text() : missing(file->field(keyColumns.back()).text());
 }
 
+bool givesDate(std::string_view table, std::string_view field) {
+    const FileManager* const file = findFile(trim(table));
+    const Field* const column = file ? findField(file->definition().fields, trim(field)) : nullptr;
+    return column && column->type.kind == FieldKind::Date;
+}
+
 std::string O_TIPCAMPO(StoredType type, std::string_view digits, std::string_view bytes) {
     switch (type) {
         case StoredType::Long: return plainNumber(binary<Long>(bytes));

@@ -40,6 +40,8 @@ inline constexpr std::string_view notFoundInDatabase = " No encontrado en la Bas
 /// A field as text: of MLC and EMP from the current record, of another table from the row with that key. Key columns
 /// that are not given come from the same-named fields of MLC, then EMP; a given key fills the last column.
 std::string O_RELACIONBSC(std::string_view table, std::string_view field, std::string_view key = {});
+/// Whether that field, as O_RELACIONBSC finds it, is a date, which it gives as its day number.
+bool givesDate(std::string_view table, std::string_view field);
 
 enum class StoredType { Long = 1, Real = 2, String = 3, Byte = 5, Short = 6, Decimal = 8 };
 
