@@ -174,6 +174,15 @@ TEST_F(SmallPages, AWordyTextThatDoesNotFitWraps) {
     for (const Page::Text& text : pages[0].texts) EXPECT_GE(text.font.height, fromPoints(8) * smallestText / 100);
 }
 
+// A single word is not broken where a column is too narrow for it: it is set smaller, down to six points.
+TEST_F(SmallPages, AWordTooWideForItsColumnIsSetSmallerWhole) {
+    open({.detail = {{Text(0, "Antiguedad"), Text(300, "16.04.2023")}}});
+    report->printDetail();
+    EXPECT_THAT(finish(), ElementsAre("Antiguedad 16.04.2023"));
+    EXPECT_EQ(pages[0].texts[0].font.height,
+        std::max(fromPoints(smallestPoints), fromPoints(8) * 300 / textWidth("Antiguedad", Font{fromPoints(8)})));
+}
+
 TEST(Metafile, IsStampedInPlaceAndRefusedWhenCutShort) {
     Page page{.width = 8500,
         .height = 11000,

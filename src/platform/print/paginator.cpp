@@ -10,14 +10,16 @@ namespace {
 
 constexpr int topMargin = 280, itemGap = 45, ruleRoom = 30;
 
-/// Words, which may be wrapped; numbers are only ever set smaller.
-bool isWordy(const Item& item) {
-    return item.kind != Item::Kind::PageNumber && item.picture.kind() == Picture::Kind::Text;
+/// Words, which may be wrapped between them; numbers, and a single word, are only ever set smaller.
+bool isWordy(const Item& item, std::string_view text) {
+    return item.kind != Item::Kind::PageNumber && item.picture.kind() == Picture::Kind::Text &&
+           trim(text).find(' ') != std::string::npos;
 }
 
-/// The smallest size at which the item is set: never under six points, and words no smaller than they can be read.
-int leastHeight(const Item& item, const Font& font) {
-    const int least = std::max(fromPoints(smallestPoints), isWordy(item) ? font.height * smallestText / 100 : 0);
+/// The smallest size at which the item is set: never under six points, and words that can wrap no smaller than they
+/// can be read.
+int leastHeight(const Item& item, const Font& font, std::string_view text) {
+    const int least = std::max(fromPoints(smallestPoints), isWordy(item, text) ? font.height * smallestText / 100 : 0);
     return std::min(least, font.height);
 }
 
@@ -74,9 +76,9 @@ int Paginator::heightOf(const Band& band) const {
 /// A text that does not fit its place even when set smaller wraps, as if it had been declared to.
 bool Paginator::overflows(const Item& item, const std::string& text, int width) const {
     if (item.wraps) return true;
-    if (!isWordy(item)) return false;
+    if (!isWordy(item, text)) return false;
     Font font = fontOf(item);
-    font.height = leastHeight(item, font);
+    font.height = leastHeight(item, font, text);
     return textWidth(text, font) > width;
 }
 
@@ -234,7 +236,7 @@ void Paginator::drawText(const Item& item, int width, int baseline, std::string 
     Font font = fontOf(item);
     meant_.push_back(font.height);
     if (const int needed = textWidth(text, font); needed > width)
-        font.height = std::max(font.height * width / needed, leastHeight(item, font));
+        font.height = std::max(font.height * width / needed, leastHeight(item, font, text));
     page_.texts.push_back({area_.left + item.x, width, baseline, item.alignment, font, std::move(text)});
 }
 
