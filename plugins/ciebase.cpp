@@ -81,8 +81,9 @@ extern "C" void CIEBASE() {
     const Long rows = writeInvoice();
     reduceInvoices(regenerated);
     transaction.commit();
-    GLO.TREG = rows;
     GLO.NMBEMP = "Facturación terminada";
     GLO.DSCCPT = GLO.CONVENIO + ": " + std::to_string(rows) + " registros";
     noteElapsedTime();
+    // A full upper bar tells the closing that the period was invoiced; one at 0 that nothing was.
+    moveBars(rows > 0 ? 1 : 0, 1, 1, 1);
 }

@@ -1,4 +1,5 @@
 // FACT1, a sample invoice format: the rows of each period that it is handed, one invoice to a document.
+#include "print/metafile.h"
 #include "reports/procedure_report.h"
 #include "runtime/expression.h"
 #include "shell/module.h"
@@ -74,7 +75,13 @@ public:
     explicit Invoices(Order order)
         : ProcedureReport({ModuleErrors->procedureName(), "CNV CPV CPT CPTV EMP FCT MLC PRO",
               "#REPORT,AT(650,2500,7200,8000),PAPER(PAPER:LETTER)#DETAIL,AT(,,,162)"}),
-          order_(std::move(order)) {}
+          order_(std::move(order)) {
+        std::string name = "Facturas";
+        if (const auto& periods = order_.periods; periods.size() == 1)
+            name +=
+                " " + clip(periods[0].CONVENIO) + " " + join({periods[0].ANO, periods[0].MES, periods[0].PERIODO}, "-");
+        nameDocument(name);
+    }
 
 private:
     struct Head {
@@ -105,7 +112,8 @@ private:
         return {{Text(company, GLO.EMPRESA).bold().sized(14), Title(5400, 1800, "FACTURA").bold().sized(14)},
             {Caption(company, labelled("NIT ", GLO.NIT)), Text(5400, head_.number).rightAligned(1800).bold().sized(12)},
             {Text(5400, head_.date).rightAligned(1800)},
-            {Title(5400, 1800, labelled("Control ", order_.controlNumber))}, {PageNumber(5400).rightAligned(1800)}, {},
+            {Title(5400, 1800, labelled("Control ", order_.controlNumber))},
+            {Caption(5400, std::string(pageStamp)).rightAligned(1800)}, {},
             {Text(0, "CLIENTE").bold().sized(7.5), Text(right, "CONVENIO").bold().sized(7.5)},
             {Text(0, head_.client).bold().sized(10), Text(right, head_.convenio).bold().sized(10)},
             {Text(0, head_.clientNit), Text(right, head_.period)}, {Text(0, head_.address), Text(right, head_.dates)},

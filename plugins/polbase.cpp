@@ -101,4 +101,5 @@ extern "C" void POLBASE() {
     GLO.NMBEMP = "Liquidación terminada";
     GLO.DSCCPT = (isBlank(GLO.E_D) ? GLO.CONVENIO : GLO.E_D) + ": " + std::to_string(rows) + " registros";
     noteElapsedTime();
+    moveBars(1, 1, 1, 1);
 }

@@ -15,7 +15,9 @@ class ComparisonReport : public ProcedureReport {
 public:
     ComparisonReport()
         : ProcedureReport({"Zqrb:RptCompMLC_MLQ", "CAD EMP MLC MLQ VSV",
-              "#REPORT,AT(365,1646,7813,8531),PAPER(PAPER:LETTER)#DETAIL,AT(,,,219)"}) {}
+              "#REPORT,AT(365,1646,7813,8531),PAPER(PAPER:LETTER)#DETAIL,AT(,,,219)"}) {
+        setTitle("Comparación Convenio - Nomina");
+    }
 
 private:
     bool prepare() override {

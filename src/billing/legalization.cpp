@@ -8,7 +8,9 @@ constexpr int columnGap = 50, conceptDescriptionAt = 400;
 }  // namespace
 
 Legalization::Legalization(LegalizationForm form)
-    : SupplySummary(form.name, form.geometry, "Zqrb:RptCompSumMLCedebug"), form_(std::move(form)) {}
+    : SupplySummary(form.name, form.geometry, "Zqrb:RptCompSumMLCedebug"), form_(std::move(form)) {
+    setTitle("Legalizaciones");
+}
 
 void Legalization::addText(const char* caption, int room, Item item) {
     if (room == 0) return;

@@ -14,7 +14,9 @@ class SuppliesByConcept : public SupplySummary {
 public:
     SuppliesByConcept()
         : SupplySummary("Zqrb:RptCompSumMLC", "#REPORT,AT(365,1708,7813,8469),PAPER(PAPER:LETTER)#DETAIL,AT(,,,167)",
-              "Zqrb:RptCompSumMLCdebug") {}
+              "Zqrb:RptCompSumMLCdebug") {
+        setTitle("Suministros por Conceptos");
+    }
 
 private:
     ReportLayout layout() override {

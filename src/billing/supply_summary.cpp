@@ -1,5 +1,8 @@
 #include "billing/supply_summary.h"
 
+#include <algorithm>
+#include <array>
+
 #include "billing/break_value.h"
 #include "shell/run_log.h"
 
@@ -27,18 +30,38 @@ void SupplySummary::ImprimirSuministros() {
     const Bands band = bands();
     const Band breakHeading = Band{{Text(0, QREF.DSC_RMPTO).wrapped()}}.bold().spaced(140).ruledBelow();
     const bool complete = !sameText(GLO.TIPO_INFOR, "Resumido");
+    // The headings in force, the outermost first: a page that continues them begins with them. A summary line of
+    // a concept is a row of its own, not a heading.
+    std::array<const Band*, 3> open{};
+    const auto heading = [&](std::size_t level, const auto& print) {
+        const std::size_t due = due_.size();
+        print();
+        if (due_.size() == due) return;
+        open[level] = due_.back();
+        std::fill(open.begin() + static_cast<std::ptrdiff_t>(level) + 1, open.end(), nullptr);
+    };
+    const auto inForce = [&](const std::vector<const Band*>& except) {
+        std::vector<const Band*> headings;
+        for (const Band* shown : open)
+            if (shown && shown != &band.conceptSummary && std::ranges::find(except, shown) == except.end())
+                headings.push_back(shown);
+        return headings;
+    };
     for (std::size_t done = 0; QLMLC.get(done++);) {
         takeRow();
-        ImprimirRompimiento(breakHeading);
-        ImprimirConvenio(band.convenio);
-        ImprimirConcepto(complete ? band.conceptHeading : band.conceptSummary);
+        heading(0, [&] { ImprimirRompimiento(breakHeading); });
+        heading(1, [&] { ImprimirConvenio(band.convenio); });
+        heading(2, [&] { ImprimirConcepto(complete ? band.conceptHeading : band.conceptSummary); });
         BuscarTercero();
         showProgress(RAZONSOCIAL, static_cast<Long>(done * 100 / QLMLC.size()));
         T_GENERAL += QLMLC.VALOR;
         if (complete) due_.push_back(&band.movement);
+        // A page that this row begins repeats the headings that it goes on with, not those that it brings.
+        report().repeatOnNewPages(inForce(due_));
         report().printTogether(due_);
         due_.clear();
     }
+    report().repeatOnNewPages({});
     if (!QLMLC.empty()) printEnd(band);
 }
 
@@ -46,7 +69,7 @@ void SupplySummary::ImprimirSuministros() {
 void SupplySummary::printEnd(const Bands& band) {
     Band end = T_GENERAL.units > 0 ? band.total : Band();
     end.lines.insert(end.lines.end(), band.signature.begin(), band.signature.end());
-    report().print(end);
+    report().printTotal(end);
 }
 
 void SupplySummary::ImprimirRompimiento(const Band& heading) {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "data/globals.h"
@@ -124,7 +125,14 @@ void MenuWindow::start(const Export& procedure, bool (*select)(), std::function<
         LimpiarProgreso();
         return mayStart(procedure) && (!select || select());
     };
-    desktop_.start([this, &procedure, prepare] { startProcedure(procedure, user_, prepare); }, std::move(finished));
+    // The procedure's windows are the menu's children, so the focus would fall to the first button once they close.
+    const QPointer<QWidget> opener = focusWidget();
+    desktop_.start([this, &procedure, prepare] { startProcedure(procedure, user_, prepare); },
+        [this, opener, finished = std::move(finished)] {
+            activateWindow();
+            if (opener) opener->setFocus(Qt::OtherFocusReason);
+            if (finished) finished();
+        });
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {

@@ -30,7 +30,9 @@ class SupportReport : public ProcedureReport {
 public:
     SupportReport()
         : ProcedureReport({"Zqrb:RptSoporte", "VSV MLC EMP CAD CNV CPT CVRV",
-              "#REPORT,AT(250,1281,7979,9448),PAPER(PAPER:LETTER)#DETAIL,AT(,,,271)"}) {}
+              "#REPORT,AT(250,1281,7979,9448),PAPER(PAPER:LETTER)#DETAIL,AT(,,,271)"}) {
+        setTitle("Soporte de Facturación");
+    }
 
 private:
     bool prepare() override {

@@ -4,6 +4,7 @@
 #include "shell/calendar_queue.h"
 #include "shell/classification.h"
 #include "shell/plugin_call.h"
+#include "shell/progress_area.h"
 #include "shell/run_log.h"
 #include "suite/states.h"
 
@@ -205,7 +206,8 @@ void ClosingRun::VerificarCierre() {
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
-    GLO.TREG = 0;
+    // The bars end where the run did: at the share of the queued calendars that it closed.
+    moveBars(static_cast<double>(closed_.size()), static_cast<double>(GLO.QCNV.size()), 1, 1);
     GLO.QCNV.removeIf(
         [&](const QcnvRow& calendar) { return closed_.contains(calendar) || closedBefore_.contains(calendar); });
 }

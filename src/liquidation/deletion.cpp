@@ -46,7 +46,7 @@ void showDeleted(std::string_view employee, std::int64_t rows) {
     GLO.VALORES += static_cast<Real>(rows);
     GLO.TREG = static_cast<Long>(divideOrZero(GLO.VALORES * 1000, GLO.HORAS));
     noteElapsedTime();
-    GLO.NUMERO = static_cast<Long>(divideOrZero(GLO.HRATTL.number * GLO.HORAS, GLO.VALORES));
+    GLO.NUMERO = static_cast<Long>(divideOrZero((GLO.HRATTL.number - 1) * GLO.HORAS, GLO.VALORES)) + 1;
     display();
 }
 

@@ -1,5 +1,6 @@
 // WQRB:TIPOLIQ: prepares each calendar's dates and concepts and hands it to its policy or to a re-liquidation window.
 #include "shell/calendar_queue.h"
+#include "shell/progress_area.h"
 
 namespace convenios {
 namespace {
@@ -65,6 +66,8 @@ void RecorrerCalendarios() {
     for (std::size_t position = 0, count = GLO.QCNV.size(); position < count && GLO.QCNV.get(position); ++position) {
         takePeriod(GLO.QCNV);
         if (ValidarCalendario() && !LiquidarCalendario(OLIQUIDACNV)) return;
+        // The bars that each call leaves at 0 show how far the run went.
+        moveBars(static_cast<double>(position + 1), static_cast<double>(count), 1, 1);
     }
 }
 

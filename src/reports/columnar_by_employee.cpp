@@ -20,7 +20,9 @@ class ColumnarByEmployee : public ColumnarReport {
 public:
     ColumnarByEmployee()
         : ColumnarReport("Wqrb:RptCompClMLC", "#REPORT,AT(365,1906,13010,6115),PAPER(PAPER:LEGAL)#DETAIL,AT(,,,125)",
-              mostColumns, {4760, 5542, 6250, 7104, 7906, 8688, 9458, 10313, 11083, 11896, 12700}) {}
+              mostColumns, {4760, 5542, 6250, 7104, 7906, 8688, 9458, 10313, 11083, 11896, 12700}) {
+        setTitle("Distribucion de Horas Completo Columnario");
+    }
 
 private:
     bool prepare() override {

@@ -9,7 +9,9 @@ public:
     ColumnarSummary()
         : ColumnarReport("Wqrb:RptResuClMLC",
               "#REPORT,AT(365,1917,13698,8323),PAPER(PAPER:USER,14500,11000)#DETAIL,AT(,,,146)", printedColumns,
-              {3542, 4521, 5510, 6531, 7531, 8583, 9542, 10479, 11416, 12353, 13330}) {}
+              {3542, 4521, 5510, 6531, 7531, 8583, 9542, 10479, 11416, 12353, 13330}) {
+        setTitle("Distribucion de Horas Resumido Columnario");
+    }
 
 private:
     bool prepare() override { return loadColumns(readColumnLinesByKey(), "Mas de 10 Columnas"); }

@@ -8,7 +8,9 @@ class HoursByConcept : public HoursReport {
 public:
     HoursByConcept()
         : HoursReport("Wqrb:RptCompNmCptMLC", "#REPORT,AT(375,1927,7813,8313),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)",
-              "", "Geración de Reportes") {}
+              "", "Geración de Reportes") {
+        setTitle("Distribucion de Horas por Concepto");
+    }
 
 private:
     bool prepare() override {

@@ -9,7 +9,9 @@ class HoursByEmployee : public HoursReport {
 public:
     HoursByEmployee()
         : HoursReport("Wqrb:RptCompNmMLC", "#REPORT,AT(365,1885,7813,8292),PAPER(PAPER:LETTER)#DETAIL,AT(,,,219)",
-              "EMPH EMPM EMPV VAC CPTV") {}
+              "EMPH EMPM EMPV VAC CPTV") {
+        setTitle("Distribucion de Horas por Empleado");
+    }
 
 private:
     bool prepare() override {

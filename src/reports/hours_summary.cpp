@@ -7,7 +7,9 @@ namespace {
 class HoursSummary : public HoursReport {
 public:
     HoursSummary()
-        : HoursReport("Wqrb:RptResuNmMLC", "#REPORT,AT(365,1875,7813,8354),PAPER(PAPER:LETTER)#DETAIL,AT(,,,135)") {}
+        : HoursReport("Wqrb:RptResuNmMLC", "#REPORT,AT(365,1875,7813,8354),PAPER(PAPER:LETTER)#DETAIL,AT(,,,135)") {
+        setTitle("Distribucion de Horas Resumido");
+    }
 
 private:
     Line sums() {

@@ -45,7 +45,9 @@ void ProcedureReport::run() {
         KHD.PROCESO = definition_.name;
         GLO.FECHA = today();
         GLO.HORA = timeOfDay();
-        O_GETDEV();
+        periodLine = reportedPeriods();
+        // A report that names itself only once it lays its pages out is proposed under its procedure's name.
+        O_GETDEV(title_.empty() && documentName_.empty() ? "" : documentName());
         GlobalRequest = Request::None;
         if (!KHD.PROCESO.empty() && Rights::check(definition_.name) && produce()) {
             AskPreview();
@@ -74,8 +76,10 @@ bool ProcedureReport::produce() {
     if (hasLogoVariable()) body();
     beforePreview();
     report_->finish();
-    for (int page = 0; page < std::ssize(pages_); ++page)
-        CONTEOPAGINAS(pages_[page], static_cast<int>(pages_.size()), page + 1);
+    // A report of several documents, such as invoices, counts the pages of each.
+    const std::vector<Paginator::Numbering> numbering = report_->numbering();
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        CONTEOPAGINAS(pages_[page], numbering[page].count, numbering[page].number);
     if (rows_) {
         rows_->close();
         rowsFile_->commit();
@@ -105,6 +109,7 @@ void ProcedureReport::OpenReport() {
 }
 
 Band ProcedureReport::pageHeader(const Heading& heading, std::vector<Line> more) const {
+    if (title_.empty()) title_ = trim(heading.title);
     const int side = logoRoom.width + 100, middle = width() - 2 * side, right = width() - side + 150;
     Band header{{Text(side, GLO.EMPRESA).centred(middle).bold().sized(11),
                     heading.stamped ? Caption(right, std::string(pageStamp)) : PageNumber(right)},

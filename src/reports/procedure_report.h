@@ -66,8 +66,13 @@ protected:
     /// Runs whether or not the body did, and may still print.
     virtual void beforePreview() {}
 
-    /// A page header of this heading and then these lines.
+    /// A page header of this heading and then these lines. Its title names the document too.
     Band pageHeader(const Heading& heading, std::vector<Line> more = {}) const;
+    /// What a mail, a print job and a file call the report, before the periods that it covers; otherwise the title of
+    /// its page header, which the output dialog does not know yet.
+    void setTitle(std::string title) { title_ = std::move(title); }
+    /// What a mail, a print job and a file call the report, in place of its title and periods.
+    void nameDocument(std::string name) { documentName_ = std::move(name); }
     /// The width of the bands.
     int width() const { return geometry_.area.width; }
     Report& report() { return *report_; }
@@ -99,6 +104,7 @@ private:
     void ExportPreviewPages();
     void printPages() const;
     void exportRows() const;
+    std::string documentName() const;
 
     Definition definition_;
     Geometry geometry_;
@@ -112,6 +118,8 @@ private:
     Long progressPercent_ = 0;
     WindowManager* progress_ = nullptr;
     std::string exportTitle_;
+    mutable std::string title_;
+    std::string documentName_;
     std::vector<ExportColumn> exportColumns_;
     ExportRows QDAT;
 };

@@ -34,13 +34,34 @@ void ProcedureReport::ExportPreviewPages() {
     writeFile(files.emplace_back(toPath(base + ".wsy")).path(), list);
     for (Replacement& file : files) file.commit();
     GLO.ARCHIVO_ASC = base + ".wsy";
-    if (mailed) O_ENVIARMAIL(GLO.ARCHIVO_ASC, definition_.name);
+    if (mailed) O_ENVIARMAIL(GLO.ARCHIVO_ASC, definition_.name, documentName());
+}
+
+/// "Legalizaciones 2026-03-01": the title and, where the headings show them, the periods, from first to last.
+std::string ProcedureReport::documentName() const {
+    if (!documentName_.empty()) return documentName_;
+    std::string name = title_.empty() ? definition_.name : title_;
+    const auto period = [](const std::string& year, const std::string& month, const std::string& number) {
+        std::vector<std::string> parts;
+        for (const std::string* part : {&year, &month, &number})
+            if (!isBlank(*part)) parts.push_back(trim(*part));
+        return join(parts, "-");
+    };
+    const std::string first = period(GLO.ANO_INI, GLO.MES_INI, GLO.PRD_INI);
+    const std::string last = period(GLO.ANO_FIN, GLO.MES_FIN, GLO.PRD_FIN);
+    if (isBlank(periodLine) || first.empty()) return name;
+    return name + " " + (last.empty() || last == first ? first : first + " a " + last);
 }
 
 void ProcedureReport::printPages() const {
-    if (KHD.DESTINO != "Disco") return device().print(pages_, KHD.GENPRINT, KHD.NCOPIAS, definition_.name);
+    const std::string name = documentName();
+    if (KHD.DESTINO != "Disco") {
+        device().print(pages_, KHD.GENPRINT, KHD.NCOPIAS, name);
+        return WindowManager::tell("Se envió «" + name + "» a la impresora " + clip(KHD.GENPRINT) + ".");
+    }
     KHD.SAVPRINTER = KHD.GENPRINT;
-    device().writePdf(pages_, toPath(KHD.TMPFILE), definition_.name);
+    device().writePdf(pages_, toPath(KHD.TMPFILE), name);
+    WindowManager::tell("Se guardó «" + name + "» en " + clip(KHD.TMPFILE) + ".");
 }
 
 void ProcedureReport::exportRows() const {

@@ -9,7 +9,9 @@ class SpecialHours : public HoursReport {
 public:
     SpecialHours()
         : HoursReport("Wqrb:RptCompNmMLCEsp", "#REPORT,AT(260,1198,7969,9135),PAPER(PAPER:LETTER)#DETAIL,AT(,,,219)",
-              "EMPV OSA WDUM") {}
+              "EMPV OSA WDUM") {
+        setTitle("Distribucion de Horas Especial");
+    }
 
 private:
     bool prepare() override {

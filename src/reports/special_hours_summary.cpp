@@ -13,7 +13,9 @@ class SpecialHoursSummary : public HoursReport {
 public:
     SpecialHoursSummary()
         : HoursReport(
-              "Wqrb:RptCompNmMLCEspRes", "#REPORT,AT(260,1198,7969,9135),PAPER(PAPER:LETTER)#DETAIL,AT(,,,104)") {}
+              "Wqrb:RptCompNmMLCEspRes", "#REPORT,AT(260,1198,7969,9135),PAPER(PAPER:LETTER)#DETAIL,AT(,,,104)") {
+        setTitle("Distribucion de Horas Especial Resumido");
+    }
 
 private:
     bool prepare() override {

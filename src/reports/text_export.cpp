@@ -16,7 +16,9 @@ public:
     TextExport()
         : ProcedureReport(
               {"Wqrb:ExpDisHrsMLC", "ARE CAD CRG DPT REL VRH VSV CCO CPV CPT EMP MLC NOM LGJ HSL TNM PRO RSI OFI CNV",
-                  "#REPORT,AT(365,2156,12104,8208),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,146)"}) {}
+                  "#REPORT,AT(365,2156,12104,8208),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,146)"}) {
+        setTitle("Distribucion de Horas Exportacion Columnario");
+    }
 
 private:
     /// Its value is the field if that was found, else the total if it has a group, else the constant.

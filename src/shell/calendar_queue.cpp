@@ -45,7 +45,8 @@ Control CalendarQueueWindow::queueLayout(
 }
 
 void CalendarQueueWindow::opened() {
-    GLO.TREG = GLO.REGCPT = 0;
+    // Nothing that an earlier process left shows in a window that opens.
+    LimpiarProgreso();
     attach("?LIST1", GLO.QCNV);
     on("?Button4", picker_);
     on("?Button5", [this] {

@@ -85,8 +85,7 @@ private:
         attach("?LIST1", GLO.QCL);
         on("?Button2", [this] { editRow(); });
         on("?Button3", [this] { proceed(); });
-        if (control("?Button2").visible() && control("?Button2").enabled())
-            onRowActivated("?LIST1", [this] { editRow(); });
+        onRowActivated("?LIST1", "?Button2");
     }
 
     /// A new priority moves the row, and the highlight goes with it.

@@ -2,6 +2,7 @@
 
 #include "shell/module.h"
 #include "suite/rights.h"
+#include "ui/window_manager.h"
 
 namespace convenios {
 namespace {
@@ -33,6 +34,8 @@ void startProcedure(const Export& exported, std::string_view user, const std::fu
     } catch (const std::exception& error) {
         ModuleErrors->report(error.what());
     }
+    // What no window of the procedure was left to show would be news of nothing in the next one.
+    ui::WindowManager::tell({});
 }
 
 }  // namespace convenios

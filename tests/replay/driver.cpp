@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <iostream>
 
 #include "hands.h"
@@ -115,7 +119,30 @@ void Driver::logOpened(const std::string& text, QWidget& viewer) {
     std::vector<std::string> lines = split(text, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     for (const std::string& line : lines) say("log " + line);
-    viewer.close();
+    if (log_) log_->close();
+    log_ = &viewer;
+}
+
+void Driver::useLog(const QString& button, const QString& fileEntry, const std::string& file) {
+    if (!log_) throw Failure("no run log is open");
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* candidate : log_->findChildren<QAbstractButton*>())
+        if (candidate->text() == button) pressed = candidate;
+    if (!pressed) throw Failure("the run log has no button " + button.toStdString());
+    bool filled = false;
+    // The dialog runs its own loop: it is filled in and accepted from within it.
+    QTimer::singleShot(100, [&] {
+        QWidget* const dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        say("window " + dialog->windowTitle().toStdString());
+        for (QLineEdit* entry : dialog->findChildren<QLineEdit*>())
+            if (entry->objectName() == fileEntry)
+                entry->setText(QDir::current().absoluteFilePath(QString::fromStdString(file)));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        filled = true;
+    });
+    pressed->click();
+    if (!filled) throw Failure("the run log's " + button.toStdString() + " opened no dialog");
 }
 
 void Driver::onProcedureThread(const std::function<void()>& task) {
@@ -132,6 +159,7 @@ void Driver::onProcedureThread(const std::function<void()>& task) {
 }
 
 void Driver::perform(const Command& command) {
+    if (log_ && !command.verb.starts_with("log-")) log_->close();
     if (command.verb == "sql") return require(sql::session().execute(command.rest));
     if (command.verb == "query") return query(command.rest);
     if (command.verb == "shell") return runShell(command.rest);
@@ -160,6 +188,23 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
         failOperation(static_cast<int>(toNumber(arguments[0])), arguments.size() == 2 ? arguments[1] : "");
     } else if (is("clipboard", 0)) {
         say("value " + QApplication::clipboard()->text().toStdString());
+    } else if (is("log-save", 1)) {
+        useLog("&Guardar como…", "fileNameEdit", arguments[0]);
+    } else if (is("log-print", 1)) {
+        // Without a print server the dialog offers only a PDF file, whose name it takes.
+        useLog("&Imprimir…", "filename", arguments[0]);
+    } else if (is("log-shot", 1)) {
+        if (!log_) throw Failure("no run log is open");
+        if (!log_->grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
+    } else if (verb == "later" && arguments.size() >= 3 && arguments[1] == "click") {
+        // For a button that is pressed while the procedure is busy, as during the command that comes next.
+        const std::string button = join({arguments.begin() + 2, arguments.end()}, " ");
+        // The hands would wait for the procedure: the button is pressed as a user would, without waiting.
+        QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this, button] {
+            for (QAbstractButton* candidate : top().findChildren<QAbstractButton*>())
+                if (candidate->text().remove('&').toStdString() == button) return candidate->click();
+            say("no button " + button);
+        });
     } else if (is("lap", 1)) {
         const auto now = std::chrono::steady_clock::now();
         std::cerr << "lap " << arguments[0] << ' '
@@ -183,6 +228,13 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         Hands(desktop_).clickRow(arguments[0], text, verb == "double");
     else if (is("state", 1))
         say("value " + Hands(desktop_).state(arguments[0]));
+    else if (is("status", 0)) {
+        const QLabel* const line = top().findChild<QLabel*>("?STATUS");
+        say("value " + (line && !line->isHidden() ? line->text().toStdString() : ""));
+    } else if (is("default", 0))
+        say("value " + Hands(desktop_).drawnDefault());
+    else if (is("mnemonics", 0))
+        say("row " + Hands(desktop_).mnemonics());
     else if (is("headings", 1))
         say("row " + Hands(desktop_).headings(arguments[0]));
     else if (is("pages", 0))

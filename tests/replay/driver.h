@@ -1,6 +1,7 @@
 // Runs a scenario's commands and keeps its transcript.
 #pragma once
 
+#include <QPointer>
 #include <chrono>
 
 #include "desktop/desktop.h"
@@ -40,11 +41,16 @@ private:
     void answer(const std::string& text);
     void failOperation(int number, const std::string& containing);
     void runShell(const std::string& command);
+    /// Presses the run log's button, gives the file name to the entry of that name in the dialog that opens, and
+    /// accepts it.
+    void useLog(const QString& button, const QString& fileEntry, const std::string& file);
     QDialog& top() const;
 
     std::string user_;
     desktop::Desktop desktop_{nullptr, this};
     std::vector<std::string> transcript_;
+    /// The run log opened last, open until a command other than those for it.
+    QPointer<QWidget> log_;
     bool silent_ = false;
     std::chrono::steady_clock::time_point lap_ = std::chrono::steady_clock::now();
 };

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -36,7 +37,8 @@ void clickButton(QWidget& button) {
 }
 
 std::string shownBy(const QWidget& widget) {
-    if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->buddy() ? withoutMnemonic(label->text().toStdString()) : label->text().toStdString();
     if (auto* check = qobject_cast<const QCheckBox*>(&widget)) return check->isChecked() ? "on" : "off";
     if (auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return withoutMnemonic(button->text().toStdString());
@@ -216,6 +218,29 @@ std::string Hands::headings(const std::string& control) const {
             texts.push_back(
                 view.model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString().toStdString());
     return join(texts, " | ");
+}
+
+std::string Hands::mnemonics() const {
+    std::vector<std::string> texts;
+    const auto add = [&](const QString& text) { texts.push_back(text.trimmed().toStdString()); };
+    for (const QObject* object : window_.findChildren<QObject*>()) {
+        const auto* label = qobject_cast<const QLabel*>(object);
+        if (label && label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus && label->isVisibleTo(&window_))
+            add(label->text());
+        if (auto* button = qobject_cast<const QAbstractButton*>(object);
+            button && button->isVisibleTo(&window_) && !button->text().isEmpty() && button->text() != "...")
+            add(button->text());
+        if (auto* sheet = qobject_cast<const QTabWidget*>(object))
+            for (int tab = 0; tab < sheet->count(); ++tab)
+                if (sheet->isTabVisible(tab)) add(sheet->tabText(tab));
+    }
+    return join(texts, " | ");
+}
+
+std::string Hands::drawnDefault() const {
+    for (const QPushButton* button : window_.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisibleTo(&window_)) return withoutMnemonic(button->text().toStdString());
+    return {};
 }
 
 void Hands::press(QWidget& window, const std::string& key) {

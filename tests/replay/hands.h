@@ -26,6 +26,10 @@ public:
     /// "hidden", "disabled", "read-only" or "enabled", then " focused" and " red" where they apply.
     std::string state(const std::string& control) const;
     std::string headings(const std::string& control) const;
+    /// The texts of the window's buttons, check boxes, tabs and prompts, with their "&", in the order of the tab key.
+    std::string mnemonics() const;
+    /// The text of the button drawn as the default, or nothing.
+    std::string drawnDefault() const;
     /// The first control of that kind.
     const ui::Control& only(ui::Control::Kind kind) const;
 

@@ -1,6 +1,12 @@
 #include "office/mail.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
 
 #include "runtime/text.h"
 #include "support/database.h"
@@ -8,6 +14,7 @@
 namespace convenios::office {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -107,10 +114,36 @@ TEST_F(Mailing, TlsNeedsATrustedCertificate) {
     startServer("--tls " + pem);
     makeServerRemote();
     signInWith("clave");
-    EXPECT_THAT(failureOf(mail), HasSubstr("certificado"));
+    EXPECT_THAT(
+        failureOf(mail), AllOf(HasSubstr("certificado"), HasSubstr("SSL_CERT_FILE"), HasSubstr("docs/variables.md")));
     setenv("SSL_CERT_FILE", pem.c_str(), 1);
     sendMail(mail);
     EXPECT_EQ(stored("logins"), "ana clave tls\n");
+}
+
+// A server that takes the connection and never greets: the sender gives up once told to, long before any timeout.
+TEST_F(Mailing, ASilentServerIsLeftWhenTheSendingIsCancelled) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    mail.server = "smtp://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    std::atomic<bool> cancelled = false;
+    auto sending = std::async(std::launch::async, [&] {
+        try {
+            sendMail(mail, &cancelled);
+            return std::string();
+        } catch (const MailError& error) {
+            return std::string(error.what());
+        }
+    });
+    EXPECT_EQ(sending.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    cancelled = true;
+    ASSERT_EQ(sending.wait_for(std::chrono::seconds(15)), std::future_status::ready);
+    EXPECT_THAT(sending.get(), HasSubstr("se canceló el envío"));
+    close(listener);
 }
 
 }  // namespace

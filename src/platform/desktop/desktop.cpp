@@ -1,13 +1,23 @@
 #include "desktop/desktop.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -55,6 +65,28 @@ QMessageBox* buildMessageBox(const ui::Message& message, QWidget* parent) {
     return box;
 }
 
+/// Writes the log where the user chooses: its own file is temporary, and the next process empties it.
+void saveLog(QWidget& viewer, const QString& text) {
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen =
+        QFileDialog::getSaveFileName(&viewer, "Guardar la bitácora", QDir(home).filePath("Bitacora.txt"),
+            "Texto (*.txt);;Todos los archivos (*)", nullptr, QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty()) return;
+    QSaveFile file(chosen);
+    if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
+    if (!file.commit())
+        QMessageBox::warning(
+            &viewer, "Revise", "No se pudo guardar la bitácora en " + chosen + ": " + file.errorString());
+}
+
+void printLog(QWidget& viewer, QPlainTextEdit& lines) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(viewer.windowTitle());
+    QPrintDialog dialog(&printer, &viewer);
+    dialog.setWindowTitle("Imprimir la bitácora");
+    if (dialog.exec() == QDialog::Accepted) lines.print(&printer);
+}
+
 /// Belongs to no window, so that it can stay open beside them.
 QDialog* buildLogViewer(const std::string& text) {
     auto* viewer = new QDialog;
@@ -64,7 +96,13 @@ QDialog* buildLogViewer(const std::string& text) {
     auto* lines = new QPlainTextEdit(qt(text), viewer);
     lines->setReadOnly(true);
     lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, viewer);
+    auto* buttons = new QDialogButtonBox(viewer);
+    QPushButton* const save = buttons->addButton("&Guardar como…", QDialogButtonBox::ActionRole);
+    QPushButton* const print = buttons->addButton("&Imprimir…", QDialogButtonBox::ActionRole);
+    QPushButton* const close = buttons->addButton("&Cerrar", QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    QObject::connect(save, &QPushButton::clicked, viewer, [viewer, lines] { saveLog(*viewer, lines->toPlainText()); });
+    QObject::connect(print, &QPushButton::clicked, viewer, [viewer, lines] { printLog(*viewer, *lines); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::close);
     auto* layout = new QVBoxLayout(viewer);
     layout->addWidget(lines);
@@ -73,11 +111,47 @@ QDialog* buildLogViewer(const std::string& text) {
     return viewer;
 }
 
+/// Fusion tints the control with the focus so faintly that a clerk who works by keyboard loses it: this frames it.
+class PlainFocusStyle : public QProxyStyle {
+public:
+    PlainFocusStyle() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect) return frame(*option, *painter, 0);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelButtonCommand || element == PE_PanelLineEdit) frame(*option, *painter, 1);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_SpinBox || control == CC_ComboBox) frame(*option, *painter, 1);
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget)) frame(*option, *painter, 0);
+    }
+
+private:
+    static void frame(const QStyleOption& option, QPainter& painter, int inset) {
+        if (!(option.state & State_HasFocus) || !(option.state & State_Enabled)) return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(option.rect).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1), 2, 2);
+        painter.restore();
+    }
+};
+
 }  // namespace
 
 void configureApplication() {
     QApplication::setApplicationName("Convenios");
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new PlainFocusStyle);
     // A disabled entry still holds something to read, such as the month of the chosen calendar.
     QPalette palette;
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x707070));

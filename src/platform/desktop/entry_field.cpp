@@ -123,10 +123,12 @@ bool EntryField::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !line_->isModified()) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return !commit();
-    // Enter accepts an edited text; only on an unedited one does it press the default button.
+    // Enter accepts an edited text and goes on to the window, which presses the default button, as a click on it
+    // would; a refused text keeps the key and the focus.
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (commit()) line_->selectAll();
-    return true;
+    if (!commit()) return true;
+    line_->selectAll();
+    return false;
 }
 
 }  // namespace convenios::desktop

@@ -31,7 +31,9 @@ QFont fontOf(const Page& page, const print::Font& lettering) {
 void paintText(QPainter& painter, const Page::Text& text) {
     constexpr qreal narrowestWords = 0.85;
     const QFontMetricsF metrics(painter.font(), painter.device());
+    // A page stamp is padded with blanks, which would push a right-aligned number away from its edge.
     QString shown = qt(text.text);
+    while (shown.endsWith(' ')) shown.chop(1);
     if (std::ranges::any_of(shown, [](QChar c) { return c.isLetter(); }))
         shown = metrics.elidedText(shown, Qt::ElideRight, text.width / narrowestWords);
     const qreal natural = metrics.horizontalAdvance(shown), width = std::min<qreal>(natural, text.width);

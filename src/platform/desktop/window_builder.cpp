@@ -149,7 +149,8 @@ QWidget* WindowDialog::buildInput(const Control& control, QWidget* parent) {
 
 QWidget* WindowDialog::buildButton(const Control& control, QWidget* parent) {
     auto* button = new QPushButton(iconOf(control.icon), qt(control.text), parent);
-    button->setAutoDefault(false);
+    // A button with the focus is the one that Enter presses, and is drawn so.
+    button->setAutoDefault(true);
     button->setDefault(control.role == Control::Role::Default);
     if (control.text.empty() || control.text == "...") button->setFixedWidth(30);
     // Taking the focus would have the entry being edited accept its text.
@@ -171,6 +172,10 @@ QWidget* WindowDialog::buildRow(const Control& row, std::size_t firstChild, QWid
         if (i > firstChild && (child.kind == Kind::Label || child.kind == Kind::Display || child.kind == Kind::Stack))
             layout->addSpacing(8);
         layout->addWidget(build(child, holder), grows(child) ? 3 : fillsWidth(child) ? 1 : 0);
+        // A label within a row names the field after it, whose letter it then carries.
+        const bool prompts = i > firstChild && row.children[i - 1].kind == Kind::Label && child.kind >= Kind::Entry &&
+                             child.kind != Kind::Progress && child.kind != Kind::Button;
+        if (prompts) static_cast<QLabel*>(widgets_[idOf(row.children[i - 1])])->setBuddy(widgets_[idOf(child)]);
     }
     if (row.kind == Kind::Row && !std::ranges::any_of(row.children, fillsWidth)) layout->addStretch();
     return holder;

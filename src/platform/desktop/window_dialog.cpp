@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -51,6 +52,35 @@ void applyDisplay(QLabel& label, const Control& control) {
     label.setPalette(palette);
 }
 
+/// The letter after a "&", or none.
+std::optional<QChar> mnemonicOf(const QString& text) {
+    for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
+        if (text[at + 1] != '&') return text[at + 1].toLower();
+    return std::nullopt;
+}
+
+/// Where the letter stands in the text, at the start of a word if it can; -1 when it is not there.
+qsizetype placeOf(const QString& text, QChar letter) {
+    qsizetype first = -1;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].toLower() != letter) continue;
+        if (at == 0 || text[at - 1] == ' ') return at;
+        if (first < 0) first = at;
+    }
+    return first;
+}
+
+/// The letters that may stand for a control, the first letters of its words first.
+QString lettersOf(const QString& text) {
+    QString initials, rest;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar letter = text[at].toLower();
+        if (letter.unicode() >= 128 || !letter.isLetterOrNumber()) continue;
+        (at == 0 || text[at - 1] == ' ' ? initials : rest).append(letter);
+    }
+    return initials + rest;
+}
+
 }  // namespace
 
 int widthForTitle(const QWidget& window) {
@@ -66,6 +96,28 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     for (const Control* control : controls_)
         for (const Control& child : control->children) parents_[idOf(child)] = idOf(*control);
     stack(state.root, this, true);
+    status_ = new QLabel(this);
+    status_->setObjectName("?STATUS");
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setFrameShape(QFrame::StyledPanel);
+    status_->hide();
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(status_, grid->rowCount(), 0, 1, 2);
+    assignMnemonics();
+    // The order in which the widgets were made puts a row's prompt and the rows within a stack out of line.
+    QWidget* previous = nullptr;
+    for (int id = 1; id < std::ssize(controls_); ++id) {
+        if (!controls_[id]->children.empty() && controls_[id]->kind != Kind::Sheet) continue;
+        QList<QWidget*> inner = {widgets_[id]};
+        if (controls_[id]->kind == Kind::Option)
+            for (auto* radio : widgets_[id]->findChildren<QRadioButton*>()) inner.push_back(radio);
+        for (QWidget* widget : inner) {
+            if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+            if (previous) setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
     installEventFilter(this);
     setWindowModality(Qt::WindowModal);
 
@@ -100,6 +152,8 @@ void WindowDialog::apply(const ui::WindowState& state) {
         applyVisibility(id);
     }
     if (focusRequested) focus(state_.focus);
+    status_->setText(qt(state_.status));
+    status_->setVisible(!state_.status.empty());
 }
 
 bool WindowDialog::offered(int id) const {
@@ -126,15 +180,15 @@ void WindowDialog::applyValue(int id) {
     const Control& control = *controls_[id];
     QWidget* const widget = widgets_[id];
     switch (control.kind) {
-        case Kind::Label: return static_cast<QLabel*>(widget)->setText(qt(control.text));
-        case Kind::Button: return static_cast<QPushButton*>(widget)->setText(qt(control.text));
+        case Kind::Label: return static_cast<QLabel*>(widget)->setText(withMnemonic(id, control.text));
+        case Kind::Button: return static_cast<QPushButton*>(widget)->setText(withMnemonic(id, control.text));
         case Kind::Display: return applyDisplay(*static_cast<QLabel*>(widget), control);
         case Kind::Entry:
         case Kind::Spin: return entry(id)->apply(control);
         case Kind::List: return static_cast<ListView*>(widget)->apply(control);
         case Kind::Page: return static_cast<PageView*>(widget)->apply(control);
         case Kind::Check:
-            static_cast<QCheckBox*>(widget)->setText(qt(control.text));
+            static_cast<QCheckBox*>(widget)->setText(withMnemonic(id, control.text));
             return static_cast<QCheckBox*>(widget)->setChecked(toNumber(control.value) != 0);
         case Kind::Drop: {
             auto* drop = static_cast<QComboBox*>(widget);
@@ -157,6 +211,67 @@ void WindowDialog::applyValue(int id) {
         }
         default: return;
     }
+}
+
+/// Every button, check box, tab and prompt that the window does not give a letter of its own gets one that no other
+/// of its controls has: the buttons that close the window first, and a letter that starts a word where it can.
+void WindowDialog::assignMnemonics() {
+    struct Wanting {
+        int id;
+        QString text;
+        QRadioButton* radio = nullptr;
+    };
+    std::vector<Wanting> wanting;
+    std::set<QChar> taken;
+    const auto consider = [&](int id, const QString& text, QRadioButton* radio = nullptr) {
+        if (const auto letter = mnemonicOf(text))
+            taken.insert(*letter);
+        else if (!text.isEmpty())
+            wanting.push_back({id, text, radio});
+    };
+    const auto rank = [](const Control& control) {
+        return control.kind == Kind::Button && control.role != Control::Role::Plain ? 0
+               : control.kind == Kind::Button                                       ? 1
+                                                                                    : 2;
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        for (int id = 1; id < std::ssize(controls_); ++id) {
+            const Control& control = *controls_[id];
+            if (rank(control) != pass) continue;
+            const auto* label = qobject_cast<QLabel*>(widgets_[id]);
+            if (control.kind == Kind::Button || control.kind == Kind::Check || control.kind == Kind::Tab ||
+                (label && label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus))
+                consider(id, qt(control.text));
+            if (control.kind == Kind::Option)
+                for (auto* radio : widgets_[id]->findChildren<QRadioButton*>()) consider(id, radio->text(), radio);
+        }
+    for (const Wanting& want : wanting) {
+        const QString letters = lettersOf(want.text);
+        const auto free = std::ranges::find_if(letters, [&](QChar letter) { return !taken.contains(letter); });
+        if (free == letters.end()) continue;
+        taken.insert(*free);
+        // Radio buttons are never relabelled, so theirs are written at once.
+        if (!want.radio) {
+            mnemonics_[want.id] = *free;
+            continue;
+        }
+        QString text = want.text;
+        want.radio->setText(text.insert(placeOf(text, *free), '&'));
+    }
+    for (int id = 1; id < std::ssize(controls_); ++id) {
+        if (controls_[id]->kind == Kind::Tab && mnemonics_.contains(id)) {
+            auto* sheet = static_cast<QTabWidget*>(widgets_[parents_[id]]);
+            sheet->setTabText(sheet->indexOf(widgets_[id]), withMnemonic(id, controls_[id]->text));
+        }
+    }
+}
+
+QString WindowDialog::withMnemonic(int id, const std::string& text) const {
+    QString shown = qt(text);
+    const auto found = mnemonics_.find(id);
+    if (found == mnemonics_.end() || mnemonicOf(shown)) return shown;
+    if (const qsizetype at = placeOf(shown, found->second); at >= 0) shown.insert(at, '&');
+    return shown;
 }
 
 void WindowDialog::reveal(int id) {
@@ -206,11 +321,28 @@ void WindowDialog::keyPressEvent(QKeyEvent* event) {
         pressDefaultButton();
 }
 
+/// While a list whose rows press a button of their own has the focus, that button is drawn as the default.
+void WindowDialog::drawDefault(const Control* list) {
+    for (int id = 0; id < std::ssize(controls_); ++id) {
+        const Control& control = *controls_[id];
+        if (control.kind != Kind::Button) continue;
+        const bool drawn = list ? sameText(control.name, list->rowButton) && offered(id) && control.enabled()
+                                : control.role == Control::Role::Default;
+        static_cast<QPushButton*>(widgets_[id])->setDefault(drawn);
+    }
+}
+
 bool WindowDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto& press = *static_cast<QKeyEvent*>(event);
+    const bool focusMoved = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (event->type() != QEvent::KeyPress && !focusMoved) return QDialog::eventFilter(watched, event);
     const int id = static_cast<int>(std::ranges::find(widgets_, watched) - widgets_.begin());
     if (id == std::ssize(widgets_)) return false;
+    if (focusMoved) {
+        if (controls_[id]->kind == Kind::List && !controls_[id]->rowButton.empty())
+            drawDefault(event->type() == QEvent::FocusIn ? controls_[id] : nullptr);
+        return false;
+    }
+    const auto& press = *static_cast<QKeyEvent*>(event);
     // A drop list would take Ctrl+Tab for a letter to search by, and keep it from the sheet around it.
     if (controls_[id]->kind == Kind::Drop && press.key() == Qt::Key_Tab && press.modifiers() & Qt::ControlModifier) {
         event->ignore();

@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "ui/frontend.h"
 
 class QGridLayout;
+class QLabel;
 
 namespace convenios::desktop {
 
@@ -51,14 +53,20 @@ private:
     void applyValue(int id);
     void focus(int id);
     void pressDefaultButton();
+    void drawDefault(const ui::Control* list);
+    void assignMnemonics();
+    QString withMnemonic(int id, const std::string& text) const;
     void postAccepted(int id, std::string text);
 
     ui::WindowState state_;
+    QLabel* status_ = nullptr;
     std::function<void(ui::Event)> post_;
     std::vector<const ui::Control*> controls_;
     std::vector<int> parents_;
     std::vector<QWidget*> widgets_;
     std::map<int, EntryField*> entries_;
+    /// The letters given to controls whose texts have none.
+    std::map<int, QChar> mnemonics_;
 };
 
 }  // namespace convenios::desktop

@@ -51,7 +51,7 @@ Server serverAt(const std::string& setting) {
 /// One conversation with the server.
 class Delivery {
 public:
-    Delivery(const Server& server, const Mail& mail) {
+    Delivery(const Server& server, const Mail& mail, const std::atomic<bool>* cancelled) : cancelled_(cancelled) {
         if (!curl_) throw MailError("No se pudo iniciar el envío de correo.");
         for (const std::string& address : mail.to)
             recipients_.reset(curl_slist_append(recipients_.release(), ("<" + checkedAddress(address) + ">").c_str()));
@@ -66,6 +66,10 @@ public:
         set(CURLOPT_LOW_SPEED_TIME, silenceSeconds);
         set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
         if (const char* const trusted = environment("SSL_CERT_FILE")) set(CURLOPT_CAINFO, trusted);
+        if (!cancelled_) return;
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &goOn);
+        set(CURLOPT_XFERINFODATA, cancelled_);
     }
 
     void signIn(bool onlyOverTls) {
@@ -95,7 +99,10 @@ public:
             case CURLE_COULDNT_CONNECT: return "no hay conexión con el servidor";
             case CURLE_OPERATION_TIMEDOUT: return "el servidor no responde";
             case CURLE_LOGIN_DENIED: return "el servidor no acepta el usuario o la contraseña";
-            case CURLE_PEER_FAILED_VERIFICATION: return "el certificado del servidor no es de confianza";
+            case CURLE_PEER_FAILED_VERIFICATION:
+                return "el certificado del servidor no es de confianza. Para confiar en el de su oficina, instálelo en el "
+                       "almacén de certificados del sistema o indíquelo en SSL_CERT_FILE (véase docs/variables.md)";
+            case CURLE_ABORTED_BY_CALLBACK: return "se canceló el envío";
             case CURLE_SSL_CONNECT_ERROR: return "no se pudo establecer una conexión cifrada";
             case CURLE_USE_SSL_FAILED:
                 return "el servidor no ofrece una conexión cifrada, y sin ella no se envía la contraseña";
@@ -119,6 +126,11 @@ private:
         return copied;
     }
 
+    /// Called by curl about once a second even while the server is silent.
+    static int goOn(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
+    }
+
     /// Keeps the server's last refusal, which mostly names the address at fault.
     static std::size_t hear(char* line, std::size_t size, std::size_t count, void* refusal) {
         const std::string_view reply(line, size * count);
@@ -127,6 +139,7 @@ private:
         return reply.size();
     }
 
+    const std::atomic<bool>* cancelled_;
     std::string refusal_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> curl_{curl_easy_init(), curl_easy_cleanup};
@@ -134,18 +147,18 @@ private:
 
 }  // namespace
 
-void sendMail(const Mail& mail) {
+void sendMail(const Mail& mail, const std::atomic<bool>* cancelled) {
     const Server server = serverAt(trim(mail.server));
     if (isBlank(mail.from)) throw MailError("No se ha configurado la dirección del remitente.");
     if (mail.to.empty()) throw MailError("Indique al menos un destinatario.");
     const std::string message = composeMessage(mail);
 
-    auto delivery = std::make_unique<Delivery>(server, mail);
+    auto delivery = std::make_unique<Delivery>(server, mail, cancelled);
     delivery->signIn(!server.isLoopback());
     CURLcode result = delivery->send(message);
     // A relay without TLS may still take the mail from someone who does not sign in.
     if (result == CURLE_USE_SSL_FAILED && !environment("CONVENIOS_SMTP_USER")) {
-        delivery = std::make_unique<Delivery>(server, mail);
+        delivery = std::make_unique<Delivery>(server, mail, cancelled);
         result = delivery->send(message);
     }
     if (result != CURLE_OK)

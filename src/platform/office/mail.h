@@ -1,6 +1,7 @@
 // Sending a report by SMTP.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,7 @@ public:
 /// Sends to all the recipients or to none. The credentials are those in CONVENIOS_SMTP_USER and
 /// CONVENIOS_SMTP_PASSWORD, else in ~/.netrc, and leave this machine only over TLS. The server's certificate must be
 /// signed by one that the system trusts, or by one in the file that SSL_CERT_FILE names.
-void sendMail(const Mail& mail);
+/// Once `cancelled` is set, from another thread, it gives up within a second and sends nothing.
+void sendMail(const Mail& mail, const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace convenios::office

@@ -1,6 +1,7 @@
 #include "print/paginator.h"
 
 #include <algorithm>
+#include <map>
 
 #include "print/text_metrics.h"
 
@@ -8,6 +9,19 @@ namespace convenios::print {
 namespace {
 
 constexpr int topMargin = 280, itemGap = 45, ruleRoom = 30;
+
+/// Words, which may be wrapped between them; numbers, and a single word, are only ever set smaller.
+bool isWordy(const Item& item, std::string_view text) {
+    return item.kind != Item::Kind::PageNumber && item.picture.kind() == Picture::Kind::Text &&
+           trim(text).find(' ') != std::string::npos;
+}
+
+/// The smallest size at which the item is set: never under six points, and words that can wrap no smaller than they
+/// can be read.
+int leastHeight(const Item& item, const Font& font, std::string_view text) {
+    const int least = std::max(fromPoints(smallestPoints), isWordy(item, text) ? font.height * smallestText / 100 : 0);
+    return std::min(least, font.height);
+}
 
 Rectangle placeLogo(const Bitmap& logo, int left) {
     if (logo.pixels.empty()) return {};
@@ -59,13 +73,25 @@ int Paginator::heightOf(const Band& band) const {
            (band.ruleAbove + band.ruleBelow) * 2 * ruleRoom;
 }
 
+/// A text that does not fit its place even when set smaller wraps, as if it had been declared to.
+bool Paginator::overflows(const Item& item, const std::string& text, int width) const {
+    if (item.wraps) return true;
+    if (!isWordy(item, text)) return false;
+    Font font = fontOf(item);
+    font.height = leastHeight(item, font, text);
+    return textWidth(text, font) > width;
+}
+
 int Paginator::heightOf(const Band& band, const TextOf& textOf) const {
     int height = heightOf(band);
     for (const Line& line : band.lines) {
         std::size_t lines = 1;
-        for (auto item = line.begin(); item != line.end(); ++item)
-            if (item->wraps)
-                lines = std::max(lines, wrapText(textOf(*item), fontOf(*item), widthOf(line, item)).size());
+        for (auto item = line.begin(); item != line.end(); ++item) {
+            if (item->kind == Item::Kind::PageNumber) continue;
+            const std::string text = textOf(*item);
+            const int width = widthOf(line, item);
+            if (overflows(*item, text, width)) lines = std::max(lines, wrapText(text, fontOf(*item), width).size());
+        }
         if (lines > 1) height += static_cast<int>(lines - 1) * lineHeight(line);
     }
     return height;
@@ -75,19 +101,89 @@ void Paginator::keepTogether(int height) {
     if (y_ > bodyTop_ && y_ + height > bottom()) endPage();
 }
 
-void Paginator::place(const Band& band, const TextOf& textOf) {
+void Paginator::place(const Band& band, const TextOf& textOf, Placing placing) {
     if (band.lines.empty()) return;
-    keepTogether(heightOf(band, textOf));
+    const int height = heightOf(band, textOf);
+    if (placing == Placing::Clinging && tail_ && y_ + height > bottom()) carryTail();
+    keepTogether(height);
     if (y_ == 0) beginPage();
+    if (placing == Placing::Detail)
+        tail_ = Tail{page_.texts.size(), page_.rules.size(), y_};
+    else if (placing == Placing::Free)
+        tail_.reset();
     draw(band, textOf, true);
+}
+
+/// Moves the last row, and the totals after it, to the top of a new page, unless they are all that the page holds.
+void Paginator::carryTail() {
+    const Tail tail = *tail_;
+    if (tail.y <= bodyTop_) return;
+    const std::vector<Page::Text> texts(
+        page_.texts.begin() + static_cast<std::ptrdiff_t>(tail.texts), page_.texts.end());
+    const std::vector<int> meant(meant_.begin() + static_cast<std::ptrdiff_t>(tail.texts), meant_.end());
+    const std::vector<Page::Rule> rules(
+        page_.rules.begin() + static_cast<std::ptrdiff_t>(tail.rules), page_.rules.end());
+    page_.texts.resize(tail.texts);
+    meant_.resize(tail.texts);
+    page_.rules.resize(tail.rules);
+    const int carried = y_ - tail.y;
+    endPage();
+    beginPage();
+    const int shift = y_ - tail.y;
+    tail_ = Tail{page_.texts.size(), page_.rules.size(), y_};
+    for (Page::Text text : texts) {
+        text.baseline += shift;
+        page_.texts.push_back(std::move(text));
+    }
+    meant_.insert(meant_.end(), meant.begin(), meant.end());
+    for (Page::Rule rule : rules) {
+        rule.y += shift;
+        page_.rules.push_back(rule);
+    }
+    y_ += carried;
 }
 
 void Paginator::endPage() {
     if (y_ == 0) return;
+    evenColumns();
     sink_(page_);
+    numbers_.push_back(pageNumber_);
     page_.texts.clear();
     page_.rules.clear();
+    meant_.clear();
+    tail_.reset();
     y_ = 0;
+}
+
+/// The texts of one column that were meant to be of one size are set at the smallest that any of them needed.
+void Paginator::evenColumns() {
+    using Column = std::tuple<int, int, Alignment, bool, int>;
+    std::map<Column, int> smallest;
+    const auto columnOf = [this](std::size_t index) {
+        const Page::Text& text = page_.texts[index];
+        return Column{text.left, text.width, text.alignment, text.font.bold, meant_[index]};
+    };
+    for (std::size_t index = 0; index < page_.texts.size(); ++index) {
+        const auto [place, added] = smallest.try_emplace(columnOf(index), page_.texts[index].font.height);
+        if (!added) place->second = std::min(place->second, page_.texts[index].font.height);
+    }
+    for (std::size_t index = 0; index < page_.texts.size(); ++index)
+        page_.texts[index].font.height = smallest.at(columnOf(index));
+}
+
+std::vector<Paginator::Numbering> Paginator::numbering() const {
+    std::vector<Numbering> pages(numbers_.size());
+    for (std::size_t index = numbers_.size(); index-- > 0;) {
+        const bool continued = index + 1 < numbers_.size() && numbers_[index + 1] == numbers_[index] + 1;
+        pages[index] = {numbers_[index], continued ? pages[index + 1].count : numbers_[index]};
+    }
+    return pages;
+}
+
+void Paginator::placeAtTop(const Band& band, const TextOf& textOf) {
+    if (band.lines.empty()) return;
+    draw(band, textOf, true);
+    bodyTop_ = y_;
 }
 
 /// A header that needs more room than the geometry leaves it pushes the bands down.
@@ -98,6 +194,7 @@ void Paginator::beginPage() {
     y_ = std::max(y_, area_.top - heightOf(layout_.columnTitles));
     draw(layout_.columnTitles, headerText_, false);
     bodyTop_ = y_;
+    if (continuation_) continuation_();
 }
 
 void Paginator::draw(const Band& band, const TextOf& textOf, bool flowing) {
@@ -118,7 +215,7 @@ void Paginator::drawLine(const Line& line, const TextOf& textOf, bool flowing) {
         const int width = widthOf(line, item);
         std::string text =
             item->kind == Item::Kind::PageNumber ? "Pagina " + std::to_string(pageNumber_) : textOf(*item);
-        if (item->wraps)
+        if (item->kind != Item::Kind::PageNumber && overflows(*item, text, width))
             lines = std::max(
                 lines, std::get<2>(wrapping.emplace_back(&*item, width, wrapText(text, fontOf(*item), width))).size());
         else
@@ -137,10 +234,9 @@ void Paginator::drawText(const Item& item, int width, int baseline, std::string 
     std::ranges::replace_if(
         text, [](unsigned char c) { return c < ' '; }, ' ');
     Font font = fontOf(item);
-    if (const int needed = textWidth(text, font); needed > width) {
-        const int least = item.picture.kind() == Picture::Kind::Text ? font.height * smallestText / 100 : 1;
-        font.height = std::max(font.height * width / needed, least);
-    }
+    meant_.push_back(font.height);
+    if (const int needed = textWidth(text, font); needed > width)
+        font.height = std::max(font.height * width / needed, leastHeight(item, font, text));
     page_.texts.push_back({area_.left + item.x, width, baseline, item.alignment, font, std::move(text)});
 }
 

@@ -12,6 +12,18 @@ public:
     /// What an item shows now.
     using TextOf = std::function<std::string(const Item&)>;
     using PageSink = std::function<void(const Page&)>;
+    /// How a band holds to what comes before it.
+    enum class Placing {
+        Free,
+        /// A row that a total after it may take along to the next page.
+        Detail,
+        /// A total: rather than open a page alone, it takes the last row before it along.
+        Clinging,
+    };
+    /// Of a page that has been handed on: its number in its document, and how many pages that document has.
+    struct Numbering {
+        int number = 0, count = 0;
+    };
 
     /// `headerText` gives the texts of the page header whenever a page begins.
     Paginator(const ReportLayout& layout, const Geometry& geometry, const Appearance& appearance, TextOf headerText,
@@ -24,7 +36,13 @@ public:
     /// Ends the page unless that much of it is left.
     void keepTogether(int height);
     /// Only a band that is taller than a page is split.
-    void place(const Band& band, const TextOf& textOf);
+    void place(const Band& band, const TextOf& textOf, Placing placing = Placing::Free);
+    /// Called whenever a page has begun, before the band that began it: to repeat the headings that it continues.
+    void onPageBegun(std::function<void()> continuation) { continuation_ = std::move(continuation); }
+    /// On a page that has just begun, under its header: such a band belongs to the top of the page.
+    void placeAtTop(const Band& band, const TextOf& textOf);
+    /// Each page handed on so far, in order.
+    std::vector<Numbering> numbering() const;
     /// The next band begins a page.
     void endPage();
     /// The next page to begin is number 1.
@@ -37,6 +55,9 @@ private:
     void drawText(const Item& item, int width, int baseline, std::string text);
     void drawRule();
     Font fontOf(const Item& item) const;
+    bool overflows(const Item& item, const std::string& text, int width) const;
+    void carryTail();
+    void evenColumns();
     int widthOf(const Line& line, Line::const_iterator item) const;
     int lineHeight(const Line& line) const;
     int linesHeight(const Band& band) const;
@@ -49,6 +70,16 @@ private:
     PageSink sink_;
     Page page_;
     int pageNumber_ = 0;
+    std::vector<int> numbers_;
+    std::function<void()> continuation_;
+    /// Where the last detail row begins on this page, with what follows it; none once something else is placed.
+    struct Tail {
+        std::size_t texts = 0, rules = 0;
+        int y = 0;
+    };
+    std::optional<Tail> tail_;
+    /// The size that each text of the page was meant to have, before it was set smaller to fit.
+    std::vector<int> meant_;
     /// Where the next band goes; 0 between pages.
     int y_ = 0;
     int bodyTop_ = 0;

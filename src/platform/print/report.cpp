@@ -16,8 +16,21 @@ Report::Report(ReportLayout layout, const Geometry& geometry, const Appearance& 
           layout_, geometry, appearance, [this](const Item& item) { return textOf(item, true, 0); }, std::move(sink)) {
     if (layout_.detail.height == 0) layout_.detail.height = geometry.detailHeight;
     for (const Band* band : {&layout_.pageHeader, &layout_.columnTitles, &layout_.total}) enrol(*band, true);
-    for (const Break& group : layout_.breaks) enrol(group.footer, true);
+    for (const Break& group : layout_.breaks) {
+        enrol(group.header, true);
+        enrol(group.footer, true);
+    }
     enrol(layout_.detail, false);
+    paginator_.onPageBegun([this] { repeatHeadings(); });
+}
+
+/// A page that continues a group begins with its heading, as it stood at the group's last row.
+void Report::repeatHeadings() {
+    for (std::size_t level = 0; level < headed_; ++level)
+        paginator_.placeAtTop(
+            layout_.breaks[level].header, [this, level](const Item& item) { return textOf(item, true, level + 1); });
+    for (const Band* band : repeated_)
+        paginator_.placeAtTop(*band, [this](const Item& item) { return textOf(item, false, 0); });
 }
 
 void Report::enrol(const Band& band, bool holding) {
@@ -47,14 +60,15 @@ void Report::printDetail() {
     hold();
     openGroups();
     for (auto& [address, total] : totals_) total.sum += total.source.units(decimalsKept);
-    place(layout_.detail, false, layout_.breaks.size());
+    place(layout_.detail, false, layout_.breaks.size(), Paginator::Placing::Detail);
     anyDetail_ = true;
 }
 
 void Report::closeGroups(std::size_t outermost) {
     for (; keys_.size() > outermost; keys_.pop_back()) {
         const Break& group = layout_.breaks[keys_.size() - 1];
-        place(group.footer, true, keys_.size());
+        place(group.footer, true, keys_.size(), Paginator::Placing::Clinging);
+        headed_ = std::min(headed_, keys_.size() - 1);
         // The page ends before the next group, so that the totals around this one are not left on a page alone.
         newPageDue_ |= group.newPageAfter;
     }
@@ -75,6 +89,7 @@ void Report::openGroups() {
         if (group.numbersOwnPages) paginator_.restartNumbering();
         for (auto& [address, total] : totals_) total.atGroupStart[keys_.size()] = total.sum;
         place(group.header, false, keys_.size());
+        headed_ = keys_.size();
     }
 }
 
@@ -90,7 +105,16 @@ void Report::printTogether(const std::vector<const Band*>& bands) {
             height += paginator_.heightOf(*band, [this](const Item& item) { return textOf(item, false, 0); });
         paginator_.keepTogether(height);
     }
-    for (const Band* band : bands) print(*band);
+    // The first band begins a row, which a total after it may take along to the next page.
+    for (const Band* band : bands) {
+        hold();
+        place(*band, false, 0, band == bands.front() ? Paginator::Placing::Detail : Paginator::Placing::Clinging);
+    }
+}
+
+void Report::printTotal(const Band& band) {
+    hold();
+    place(band, false, 0, Paginator::Placing::Clinging);
 }
 
 void Report::endGroup(const Variable& key) {
@@ -100,7 +124,7 @@ void Report::endGroup(const Variable& key) {
 
 void Report::finish() {
     closeGroups(0);
-    if (anyDetail_) place(layout_.total, true, 0);
+    if (anyDetail_) place(layout_.total, true, 0, Paginator::Placing::Clinging);
     paginator_.endPage();
 }
 
@@ -117,9 +141,12 @@ std::string Report::textOf(const Item& item, bool holding, std::size_t depth) co
         held.source.type().isText() ? Variable(held.text) : Variable({FieldKind::Decimal, decimalsKept}, &held.units));
 }
 
-void Report::place(const Band& band, bool holding, std::size_t depth) {
-    paginator_.place(band, [this, holding, level = static_cast<unsigned>(depth)](
-                               const Item& item) { return textOf(item, holding, level); });
+void Report::place(const Band& band, bool holding, std::size_t depth, Paginator::Placing placing) {
+    paginator_.place(
+        band,
+        [this, holding, level = static_cast<unsigned>(depth)](
+            const Item& item) { return textOf(item, holding, level); },
+        placing);
 }
 
 }  // namespace convenios::print

@@ -18,10 +18,17 @@ public:
     void print(const Band& band);
     /// Such bands on one page, so that no heading is left at the foot without its first row.
     void printTogether(const std::vector<const Band*>& bands);
+    /// A band outside the breaks that does not open a page alone: it takes the bands printed together last along.
+    void printTotal(const Band& band);
     /// Ends the groups from the break on that key inwards, without waiting for the next row.
     void endGroup(const Variable& key);
     /// The last footers, the total and the last page.
     void finish();
+    /// Until it is called again, a page that begins also repeats these headings, as the variables then hold them,
+    /// after those of the open groups.
+    void repeatOnNewPages(std::vector<const Band*> headings) { repeated_ = std::move(headings); }
+    /// Of each page handed on so far.
+    std::vector<Paginator::Numbering> numbering() const { return paginator_.numbering(); }
 
 private:
     /// A variable's value at the last printed row.
@@ -42,7 +49,8 @@ private:
     void closeGroups(std::size_t outermost);
     void openGroups();
     std::string textOf(const Item& item, bool holding, std::size_t depth) const;
-    void place(const Band& band, bool holding, std::size_t depth);
+    void place(const Band& band, bool holding, std::size_t depth, Paginator::Placing placing = {});
+    void repeatHeadings();
 
     ReportLayout layout_;
     Paginator paginator_;
@@ -50,6 +58,9 @@ private:
     std::unordered_map<const void*, Total> totals_;
     /// The keys of the open groups, the outermost first.
     std::vector<std::string> keys_;
+    /// How many of the open groups have printed their header.
+    std::size_t headed_ = 0;
+    std::vector<const Band*> repeated_;
     bool anyDetail_ = false, newPageDue_ = false;
 };
 

@@ -9,6 +9,8 @@ namespace convenios::print {
 
 /// How small, in percent, a text is set before it is cut.
 constexpr int smallestText = 75;
+/// Nothing is set smaller than this, in points; a number that still does not fit is narrowed when it is painted.
+constexpr double smallestPoints = 6;
 
 int textWidth(std::string_view text, const Font& font);
 

@@ -23,7 +23,9 @@ const std::map<std::string, std::string> explanations = {
 
 class OutputDialog : public WindowManager {
 public:
-    OutputDialog() {
+    explicit OutputDialog(std::string_view document)
+        : baseName_(std::filesystem::current_path() /
+                    (isBlank(document) ? OCHGCAMPO(KHD.PROCESO, ":", "_") : fileNameOf(document))) {
         proposeSettings();
         open(layout());
         on("?DESTINO", [this] { explainDestination(); });
@@ -89,14 +91,22 @@ private:
         close(Response::Completed);
     }
 
-    const std::string baseName_ = std::filesystem::current_path() / OCHGCAMPO(KHD.PROCESO, ":", "_");
+    const std::string baseName_;
     const std::vector<std::string> printers_ = print::device().printers();
 };
 
 }  // namespace
 
-void O_GETDEV() {
-    if (OutputDialog().takeEvents() != Response::Completed) KHD.PROCESO = "";
+void O_GETDEV(std::string_view document) {
+    if (OutputDialog(document).takeEvents() != Response::Completed) KHD.PROCESO = "";
+}
+
+std::string fileNameOf(std::string_view document) {
+    std::string name = trim(document);
+    for (char& c : name)
+        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < ' ')
+            c = '_';
+    return name.empty() ? "Informe" : name;
 }
 
 }  // namespace convenios

@@ -108,7 +108,7 @@ void Browse::allowUpdates(std::function<Response(Request)> form) {
         const Handler run = [this, request = action.request] { update(request); };
         window_.on(action.button, run);
         window_.onListKey(definition_.list, action.key, run);
-        if (action.request == Request::Change) window_.onRowActivated(definition_.list, run);
+        if (action.request == Request::Change) window_.onRowActivated(definition_.list, action.button);
         list.page.menu.push_back({action.text, action.key});
     }
     if (list.page.menu.size() < std::size(actions)) list.page.menu.clear();

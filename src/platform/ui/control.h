@@ -78,8 +78,9 @@ struct Control {
         Document,
         Page,
     };
-    /// Enter presses the default button. Cancel and help work even while an entry holds what it cannot take.
-    enum class Role { Plain, Default, Cancel, Help };
+    /// Enter presses the default button. Cancel and help work even while an entry holds what it cannot take. Once
+    /// a lookup has returned, the focus goes on to the next field.
+    enum class Role { Plain, Default, Cancel, Help, Lookup };
     /// Field security, which a procedure's own showing and enabling cannot undo.
     enum class Denial { None, Disabled, Hidden };
 
@@ -120,6 +121,9 @@ struct Control {
     ListPage page;
     /// The keys that the procedure answers while the focus is within, such as "Alt+F11".
     std::vector<std::string> keys;
+    /// A list's: the button that Enter or a double click on a row presses, drawn as the default while the list has
+    /// the focus; empty where the row does what the default button does, or nothing.
+    std::string rowButton;
     Long colour = defaultColour;
     bool hidden = false, disabled = false, readOnly = false, required = false;
     Denial denial = Denial::None;

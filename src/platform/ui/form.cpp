@@ -37,7 +37,7 @@ void Form::accept() {
     if (!writes(request_)) return window_.close(Response::Cancelled);
     if (definition_.complete) definition_.complete();
     for (const Control* control : window_.controls())
-        if (control->required && control->variable.empty()) return window_.select(control->name);
+        if (control->required && control->variable.empty()) return refuseBlank(*control);
 
     const auto save = [this] { return request_ == Request::Insert ? table_.insert() : table_.update(original_); };
     const Status status = definition_.write ? definition_.write(save) : save();
@@ -47,6 +47,17 @@ void Form::accept() {
     window_.close(Response::Completed);
     history[table_.definition().name] = table_.values();
     if (request_ == Request::Insert) table_.fetchRowId();
+}
+
+/// Names the field that a save needs, by its prompt, and gives it the focus.
+void Form::refuseBlank(const Control& field) {
+    const std::string promptName = field.name + ":Prompt";
+    std::string label = window_.has(promptName) ? window_.control(promptName).text : field.name;
+    std::erase(label, '&');
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    while (!label.empty() && label.front() == ' ') label.erase(0, 1);
+    message("Diligencie " + label, "Revise", MessageIcon::Exclamation);
+    window_.select(field.name);
 }
 
 void Form::cancel() {

@@ -29,6 +29,7 @@ public:
 private:
     void accept();
     void cancel();
+    void refuseBlank(const Control& field);
     void restoreField();
 
     WindowManager& window_;

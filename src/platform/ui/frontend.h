@@ -14,6 +14,8 @@ struct WindowState {
     bool progress = false;
     /// The control that is to take the focus whenever `focusRequests` has grown.
     int focus = 0, focusRequests = 0;
+    /// Under the controls: what became of the last thing done, or what is being done. Empty shows nothing.
+    std::string status;
 };
 
 struct Event {

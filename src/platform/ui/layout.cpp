@@ -104,10 +104,10 @@ Control HelpButton(std::string text) {
     return withRole(Button("?Help", std::move(text), Icon::Help), Control::Role::Help);
 }
 Control LookupButton(std::string name) {
-    return Button(std::move(name), "...").withTip("Buscar");
+    return withRole(Button(std::move(name), "...").withTip("Buscar"), Control::Role::Lookup);
 }
 Control CalendarButton(std::string name) {
-    return Button(std::move(name), {}, Icon::Calendar).withTip("Calendario");
+    return withRole(Button(std::move(name), {}, Icon::Calendar).withTip("Calendario"), Control::Role::Lookup);
 }
 
 }  // namespace convenios::ui

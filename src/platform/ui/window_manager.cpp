@@ -18,6 +18,7 @@ using Kind = Control::Kind;
 constexpr std::chrono::milliseconds displayInterval(50);
 
 thread_local WindowManager* topmost = nullptr;
+thread_local std::string toldStatus;
 
 std::string shownValue(const Control& control) {
     if (control.kind == Kind::Drop) return clip(control.variable.text());
@@ -65,6 +66,7 @@ void WindowManager::destroy() {
 
 Response WindowManager::takeEvents() {
     while (response_ == Response::None) {
+        if (!toldStatus.empty()) state_.status = std::exchange(toldStatus, {});
         loadPages(false);
         publish();
         const Event event = frontend().wait(state_.id);
@@ -85,6 +87,12 @@ void WindowManager::onRowClicked(std::string_view list, Handler handler) {
 }
 void WindowManager::onRowActivated(std::string_view list, Handler handler) {
     lists_[idOf(list)].activated = std::move(handler);
+}
+
+void WindowManager::onRowActivated(std::string_view list, std::string_view button) {
+    const int pressed = idOf(button);
+    control(list).rowButton = controls_[pressed]->name;
+    onRowActivated(list, [this, pressed] { take({Event::Kind::Pressed, pressed}); });
 }
 
 void WindowManager::onKey(const std::string& key, Handler handler) {
@@ -160,6 +168,15 @@ WindowManager* WindowManager::current() {
     return topmost;
 }
 
+void WindowManager::tell(std::string text) {
+    toldStatus = std::move(text);
+}
+
+void WindowManager::setStatus(std::string text) {
+    state_.status = std::move(text);
+    publish();
+}
+
 void WindowManager::coverCurrent() {
     if (!topmost) return;
     topmost->loadPages(true);
@@ -195,6 +212,7 @@ void WindowManager::publish() {
 
 void WindowManager::take(const Event& event) {
     eventControl_ = event.control;
+    if (event.kind == Event::Kind::Pressed) state_.status.clear();
     switch (event.kind) {
         case Event::Kind::Pressed:
         case Event::Kind::Accepted: return takeAccepted(event);
@@ -212,9 +230,31 @@ void WindowManager::takeAccepted(const Event& event) {
     if (!control.visible() || !control.enabled() || control.readOnly) return;
     if (control.role == Control::Role::Cancel) return cancel();
     if (control.kind != Kind::Button) store(control, event.text);
+    const int focusRequests = state_.focusRequests;
     if (const auto found = handlers_.find(event.control); found != handlers_.end()) Handler(found->second)();
     // A second press while a process ran must not run it again.
     if (control.kind == Kind::Button) frontend().discardInput(state_.id);
+    // Or the next Enter would open the list again.
+    if (control.role == Control::Role::Lookup && focusRequests == state_.focusRequests && response_ == Response::None)
+        focusPast(event.control);
+}
+
+/// Gives the focus to the first control after this one that can take it, or leaves it where it is.
+void WindowManager::focusPast(int control) {
+    std::vector<int> reachable;
+    const auto walk = [&](const auto& self, const Control& node) -> void {
+        if (!node.visible() || !node.enabled()) return;
+        const int id = static_cast<int>(std::ranges::find(controls_, &node) - controls_.begin());
+        const bool takesFocus = node.kind >= Kind::Entry && node.kind != Kind::Progress && node.kind != Kind::Page &&
+                                node.kind != Kind::Document && !node.readOnly && node.role != Control::Role::Cancel &&
+                                node.role != Control::Role::Help;
+        if (takesFocus && id > control) reachable.push_back(id);
+        for (const Control& child : node.children) self(self, child);
+    };
+    walk(walk, state_.root);
+    if (reachable.empty()) return;
+    state_.focus = reachable.front();
+    ++state_.focusRequests;
 }
 
 void WindowManager::takeListEvent(const Event& event) {

@@ -65,6 +65,8 @@ public:
     void onListKey(std::string_view list, const std::string& key, Handler handler);
     void onRowClicked(std::string_view list, Handler handler);
     void onRowActivated(std::string_view list, Handler handler);
+    /// Enter or a double click on a row presses the button, which is drawn as the default while the list has the focus.
+    void onRowActivated(std::string_view list, std::string_view button);
 
     Control& control(std::string_view name) { return *controls_[idOf(name)]; }
     bool has(std::string_view name) const;
@@ -94,12 +96,17 @@ public:
     void reload(std::string_view list) { lists_.at(idOf(list)).stale = true; }
 
     /// Makes this a progress window, whose buttons `display` answers while the procedure works.
-    void showProgress() { state_.progress = true; }
+    void showProgress(bool shown = true) { state_.progress = shown; }
     /// Shows the variables' present values. Cheap enough to call for every row: it acts twenty times a second.
     void display();
 
     /// The topmost window of the calling thread; null without one.
     static WindowManager* current();
+    /// What became of something done, such as a mail sent: the next window of the thread to wait for the user shows
+    /// it in its status line, until a button of that window is pressed.
+    static void tell(std::string text);
+    /// Shows the text in the status line now.
+    void setStatus(std::string text);
     /// Brings the topmost window up to date before something opens over it.
     static void coverCurrent();
 
@@ -125,6 +132,7 @@ private:
     void take(const Event& event);
     void takeAccepted(const Event& event);
     void takeListEvent(const Event& event);
+    void focusPast(int control);
     void cancel();
 
     WindowState state_;
