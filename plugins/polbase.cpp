@@ -1,4 +1,6 @@
 // POLBASE, a sample liquidation policy: one row of movement for each novelty of the period.
+#include <stdexcept>
+
 #include "data/globals.h"
 #include "data/run_log_file.h"
 #include "data/tables.h"
@@ -22,16 +24,20 @@ std::string inScope(const std::string& table) {
            (isBlank(GLO.E_D) ? "" : " AND " + table + ".EMPLEADO = " + FNSQLFMT(GLO.E_D));
 }
 
+/// A row for each novelty at most, since a novelty's concept and employee are each one row of the convenio.
+std::int64_t noveltyCount() {
+    Rows novelties = Rows("SELECT COUNT(*) FROM NVNV N WHERE " + inScope("N")).orThrow();
+    return static_cast<std::int64_t>(novelties.next() ? novelties.number(0) : 0);
+}
+
 /// Rows are numbered "L1000000001" onwards; the fixed width makes the order of the texts that of the numbers.
-/// A liquidation takes a number for each of its novelties from the counter, so that two workstations liquidating
-/// other convenios neither wait for each other nor number alike. Numbers left unused are skipped.
-std::int64_t firstRowNumber(Transaction& transaction) {
+/// A liquidation takes a number for each row that it may write from the counter, so that two workstations
+/// liquidating other convenios neither wait for each other nor number alike. Numbers left unused are skipped.
+std::int64_t firstRowNumber(Transaction& transaction, std::int64_t count) {
     Rows last =
         Rows("SELECT MAX(CNS) FROM MLC WHERE CNS > 'L1000000000' AND CNS < 'L2' AND LENGTH(CNS) = 11").orThrow();
     const auto floor =
         static_cast<std::int64_t>(std::max(last.next() ? toNumber(middle(last.text(0), 2, 10)) : 0, 1e9));
-    Rows novelties = Rows("SELECT COUNT(*) FROM NVNV N WHERE " + inScope("N")).orThrow();
-    const auto count = static_cast<std::int64_t>(novelties.next() ? novelties.number(0) : 0);
     return transaction.takeNumbers(movementCounter, floor, count);
 }
 
@@ -55,19 +61,23 @@ std::vector<std::pair<std::string, std::string>> movementColumns(std::int64_t fi
 std::int64_t replaceMovement(Transaction& transaction) {
     MLC.execute("DELETE FROM MLC WHERE REFERENCIA2 = '' AND " + inScope("MLC")).orThrow();
     std::vector<std::string> names, values;
-    for (const auto& [name, value] : movementColumns(firstRowNumber(transaction))) {
+    const std::int64_t taken = noveltyCount();
+    for (const auto& [name, value] : movementColumns(firstRowNumber(transaction, taken))) {
         names.push_back(name);
         values.push_back(value);
     }
     // Only invoiced rows are left by now, and their novelties must not be billed again.
-    return MLC
-        .execute("INSERT INTO MLC (" + join(names, ", ") + ") SELECT " + join(values, ", ") +
-                 " FROM NVNV N JOIN CPTV C ON C.CONVENIO = N.CONVENIO AND C.CONCEPTO = N.CONCEPTO"
-                 " LEFT JOIN EMPV E ON E.CONVENIO = N.CONVENIO AND E.EMPLEADO = N.EMPLEADO WHERE " +
-                 inScope("N") + " AND NOT EXISTS (SELECT 1 FROM MLC M WHERE " + periodCondition("M.") +
-                 " AND M.EMPLEADO = N.EMPLEADO AND M.CONCEPTO = N.CONCEPTO AND M.NROASIENTO = N.NROASIENTO)")
-        .orThrow()
-        .changes;
+    const std::int64_t rows =
+        MLC.execute("INSERT INTO MLC (" + join(names, ", ") + ") SELECT " + join(values, ", ") +
+                    " FROM NVNV N JOIN CPTV C ON C.CONVENIO = N.CONVENIO AND C.CONCEPTO = N.CONCEPTO"
+                    " LEFT JOIN EMPV E ON E.CONVENIO = N.CONVENIO AND E.EMPLEADO = N.EMPLEADO WHERE " +
+                    inScope("N") + " AND NOT EXISTS (SELECT 1 FROM MLC M WHERE " + periodCondition("M.") +
+                    " AND M.EMPLEADO = N.EMPLEADO AND M.CONCEPTO = N.CONCEPTO AND M.NROASIENTO = N.NROASIENTO)")
+            .orThrow()
+            .changes;
+    // A novelty saved since they were counted took a number that may be another workstation's.
+    if (rows > taken) throw std::runtime_error("Se grabaron novedades mientras se liquidaba; liquide de nuevo.");
+    return rows;
 }
 
 void reportUnknownConcepts() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <cstdlib>
 #include <iostream>
 
 #include "hands.h"
@@ -186,6 +187,8 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
         print(arguments[0]);
     } else if (is("fail", 1) || is("fail", 2)) {
         failOperation(static_cast<int>(toNumber(arguments[0])), arguments.size() == 2 ? arguments[1] : "");
+    } else if (is("before", 2)) {
+        runBefore(arguments[0], arguments[1]);
     } else if (is("clipboard", 0)) {
         say("value " + QApplication::clipboard()->text().toStdString());
     } else if (is("log-save", 1)) {
@@ -314,6 +317,15 @@ void Driver::failOperation(int number, const std::string& containing) {
         if (!counts || --number != 0) return Status{};
         std::cerr << "failing " << statement << '\n';
         return Status{Status::Rejected, "fallo provocado"};
+    });
+}
+
+void Driver::runBefore(const std::string& containing, const std::string& command) {
+    sql::setOperationHook([containing, command, done = false](std::string_view statement) mutable {
+        if (done || onDriverThread || statement.find(containing) == std::string_view::npos) return Status{};
+        done = true;
+        // As another program would, while the procedure waits on this operation.
+        return std::system(command.c_str()) == 0 ? Status{} : Status{Status::Rejected, "falló la orden " + command};
     });
 }
 

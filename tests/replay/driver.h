@@ -40,6 +40,7 @@ private:
     void printPages();
     void answer(const std::string& text);
     void failOperation(int number, const std::string& containing);
+    void runBefore(const std::string& containing, const std::string& command);
     void runShell(const std::string& command);
     /// Presses the run log's button, gives the file name to the entry of that name in the dialog that opens, and
     /// accepts it.
