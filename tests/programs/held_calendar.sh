@@ -61,7 +61,8 @@ for engine in sqlite postgresql; do
         "^row C01 | 2026 | 03 | 01 |"
     liquidation C01 >liquidation.scenario
     convenios-replay --db "$database" liquidation.scenario >liquidation.out
-    told "a held liquidation on $engine" liquidation.out "$busy"
+    told "a held liquidation on $engine" liquidation.out \
+        "message \[No se pudo ejecutar\] El calendario C01 2026 03 01 no se liquidó.\\\\n.*$busy.*\\\\nNo se escribió nada."
     deletion >deletion.scenario
     convenios-replay --db "$database" deletion.scenario >deletion.out
     told "a held deletion on $engine" deletion.out "message \[Borrando Liquidacion\] No se borró la liquidación.\\\\n.*$busy"
