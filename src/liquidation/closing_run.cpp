@@ -108,6 +108,8 @@ void ClosingRun::EjecutarPoliticaCierre(QcnvRow& calendar) {
         module.emplace(GLO.PATHDLL, CNV.PLTFCT);
         if (!module->exists()) return message("Politica " + module->path(), " No ubicada ", MessageIcon::Stop);
     }
+    // The module's set statements read the calendar's movement, which a bulk load may have just filled.
+    if (module) sql::freshenStatistics();
     if (const Telling tell = invoiceAndClose(calendar, module ? &*module : nullptr)) tell();
 }
 
