@@ -3,8 +3,8 @@ re-liquidation of one employee against the shell making the same writes, and two
 convenios at once against one of them alone."""
 from harness import TRIES, march_queue, movement_script
 
-# C01 has its movement of five months; C02 and C03 have 50,000 novelties each in March, whose earlier movement the
-# shell loaded and cleared again. The server's cleaner is kept away, so that every try finds what the shell left.
+# C01 has its movement of five months; C02 and C03 have 50,000 novelties each in March, and an earlier movement of
+# 200,000 rows each that the shell loaded and cleared again. The server's cleaner is kept away, so that every try finds what the shell left.
 OFFICE = movement_script(10000) + f"""
 INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS)
     SELECT 'C01', '2026', '03', '01', EMPLEADO, CONCEPTO, 8 FROM EMP, CPT WHERE EMPLEADO < 'E12500';
@@ -19,8 +19,8 @@ INSERT INTO EMPV (EMPLEADO, CONVENIO, SALARIO, TIPO_NOM, OFICIO)
 INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS)
     SELECT CONVENIO, '2026', '03', '01', EMPLEADO, CONCEPTO, 8 FROM EMPV, CPT WHERE CONVENIO IN ('C02', 'C03');
 INSERT INTO MLC (CNS, CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, CPTCNV, F_LIQ, HORAS, VALOR)
-    SELECT 'P' || ID, CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, 'V' || CONCEPTO, '2026-03-31', HORAS, HORAS * 10000
-    FROM NVNV WHERE CONVENIO IN ('C02', 'C03');
+    SELECT CNV.CONVENIO || EMPLEADO || CONCEPTO, CNV.CONVENIO, '2026', '03', '01', EMPLEADO, CONCEPTO, 'V' || CONCEPTO,
+        '2026-03-31', 8, 80000 FROM CNV, EMP, CPT WHERE CNV.CONVENIO IN ('C02', 'C03');
 DELETE FROM MLC WHERE CONVENIO IN ('C02', 'C03');
 ALTER TABLE MLC SET (autovacuum_enabled = off);
 ALTER TABLE NVNV SET (autovacuum_enabled = off);
