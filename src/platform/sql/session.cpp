@@ -81,13 +81,14 @@ std::string askAside(const std::string& statement) {
     return status.failed() || rows.empty() || rows.front().empty() ? "" : textOf(rows.front().front());
 }
 
-/// Holds a name on the server for as long as it lives, across transactions; a lost session lets it go.
+/// Holds a name on the server for as long as it lives, across transactions; a lost session lets it go. Taking and
+/// leaving it go straight to the server, whatever befell the work meanwhile: a lock left held would hold every other
+/// taker. Throws DatabaseError when the name stays held too long.
 class SessionLock {
 public:
     explicit SessionLock(std::string name) : name_{std::move(name)} {
-        session().write("SELECT pg_advisory_lock(hashtextextended($1, 1))", name_).orThrow();
+        session().connection().run("SELECT pg_advisory_lock(hashtextextended($1, 1))", name_).orThrow();
     }
-    // Straight to the server, whatever befell the work meanwhile: a lock left held would hold every other taker.
     ~SessionLock() {
         static_cast<void>(session().connection().run("SELECT pg_advisory_unlock(hashtextextended($1, 1))", name_));
     }
@@ -118,11 +119,13 @@ void freshenStatistics() {
         " WHERE c.relkind = 'r' AND pg_relation_size(c.oid) > 65536"
         " AND (c.reltuples < 0 OR s.n_mod_since_analyze > 50 + 0.1 * c.reltuples)";
     if (askAside(stale).empty()) return;
-    // Two workstations that find the same tables analyze them once.
-    const Cell name[] = {std::string("ANALYZE")};
-    if (session().connection().run("SELECT pg_advisory_lock(hashtextextended($1, 1))", name).failed()) return;
-    if (const std::string tables = askAside(stale); !tables.empty()) askAside("ANALYZE " + tables);
-    static_cast<void>(session().connection().run("SELECT pg_advisory_unlock(hashtextextended($1, 1))", name));
+    try {
+        // Two workstations that find the same tables analyze them once.
+        const SessionLock analyzing("ANALYZE");
+        if (const std::string tables = askAside(stale); !tables.empty()) askAside("ANALYZE " + tables);
+    } catch (const DatabaseError&) {
+        // The other workstation took too long; the statistics only help.
+    }
 }
 
 Status Session::hook(std::string_view statement) const {
