@@ -46,6 +46,8 @@ public:
     virtual std::vector<std::string> tableNames() = 0;
     /// Called once the database is known to be ours; before that, nothing in it is changed.
     virtual void adopt() {}
+    /// Whether the server dropped the connection: every call fails at once, and the next use needs a new one.
+    virtual bool broken() const { return false; }
 
     /// Runs one statement with the parameters $1, $2…, keeping it prepared when it has any. Its rows go to `rows`.
     virtual Status run(

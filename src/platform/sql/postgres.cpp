@@ -101,6 +101,8 @@ public:
 
     std::int64_t lastRowId() override { return std::stoll(firstColumn("SELECT lastval()").at(0)); }
 
+    bool broken() const override { return broken_; }
+
     Status fetch(const std::string& cursor, Result& rows) {
         return exchange([&] { send(fetchStatement(cursor)); }, rows);
     }
@@ -141,18 +143,19 @@ private:
         return {Status::Rejected, oneLine(message)};
     }
 
+    /// A connection that lost its server is given up whole: it may be left half-way through an exchange, and a server
+    /// that restarted has forgotten its transactions and its prepared statements anyway.
     Status lost() const {
         // The library's first words on a broken connection tell why; what it says to later calls is only its own
         // refusal of a connection left half-way.
-        std::string reason = oneLine(PQerrorMessage(server_.get()));
-        if (PQstatus(server_.get()) != CONNECTION_OK) {
-            if (lostReason_.empty()) lostReason_ = reason;
-            reason = lostReason_;
-        }
-        return {Status::Rejected, "Se perdió la conexión con el servidor (" + reason + ")"};
+        if (!broken_) lostReason_ = oneLine(PQerrorMessage(server_.get()));
+        if (lostReason_.empty()) lostReason_ = "el servidor no respondió";
+        broken_ = true;
+        return {Status::Rejected, "Se perdió la conexión con el servidor (" + lostReason_ + ")"};
     }
 
     Status simple(const std::string& statements) {
+        if (broken_) return lost();
         return statusOf(Result(PQexec(server_.get(), statements.c_str())).get());
     }
 
@@ -172,6 +175,7 @@ private:
     /// One round trip: the statements that `sendAll` queues, inside a transaction under a savepoint that undoes
     /// them if one fails. `last` receives the result of the last of them.
     Status exchange(const std::function<void()>& sendAll, Result& last) {
+        if (broken_) return lost();
         const bool guarded = inTransaction();
         if (PQstatus(server_.get()) != CONNECTION_OK || !PQenterPipelineMode(server_.get())) return lost();
         sent_ = 0;
@@ -179,20 +183,27 @@ private:
         sendAll();
         const int wanted = sent_;
         if (guarded) send("RELEASE guard");
-        Status status = PQpipelineSync(server_.get()) && wanted > 0 ? Status{} : lost();
+        // What could not be sent has no answer to wait for.
+        if (!PQpipelineSync(server_.get()) || wanted == 0) return lost();
 
+        Status status;
         for (int number = 1; number <= sent_; ++number) {
             Result result(PQgetResult(server_.get()));
+            if (!result || PQstatus(server_.get()) != CONNECTION_OK) return lost();
             if (!status.failed()) status = statusOf(result.get());
-            if (PQstatus(server_.get()) != CONNECTION_OK) return lost();
-            if (result) PQclear(PQgetResult(server_.get()));  // The null that ends each statement's results.
+            if (broken_) return status;
+            PQclear(PQgetResult(server_.get()));  // The null that ends each statement's results.
             if (number == wanted) last = std::move(result);
         }
-        // Outside a transaction the statements are committed here, which can still fail.
-        for (Result end;
-             (end = Result(PQgetResult(server_.get()))), PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;) {
-            if (PQstatus(server_.get()) != CONNECTION_OK) return lost();
-            if (end && !status.failed()) status = statusOf(end.get());
+        // Outside a transaction the statements are committed here, which can still fail. Only the end of the exchange
+        // is left to come: the library answering nothing twice means that it never will.
+        for (int nothing = 0;;) {
+            Result end(PQgetResult(server_.get()));
+            if (PQstatus(server_.get()) != CONNECTION_OK || (!end && ++nothing > 1)) return lost();
+            if (!end) continue;
+            if (PQresultStatus(end.get()) == PGRES_PIPELINE_SYNC) break;
+            if (!status.failed()) status = statusOf(end.get());
+            if (broken_) return status;
         }
         PQexitPipelineMode(server_.get());
         if (guarded && status.failed()) (void)simple(undoGuard);
@@ -232,6 +243,7 @@ private:
     int names_ = 0;
     int sent_ = 0;
     mutable std::string lostReason_;
+    mutable bool broken_ = false;
 };
 
 class PostgresCursor final : public Cursor {

@@ -33,6 +33,10 @@ void setOperationHook(std::function<Status(std::string_view)> hook) {
 
 Session& session() {
     Session& current = threadSession;
+    if (current.connection_ && current.connection_->broken() && current.depth_ == 0) {
+        current.broken_.push_back(std::move(current.connection_));
+        current.remembered_.clear();
+    }
     if (!current.connection_) {
         if (!databaseSchema) throw DatabaseError("No se ha abierto ninguna base de datos");
         current.connection_ =

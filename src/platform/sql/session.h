@@ -49,6 +49,8 @@ private:
     Status hook(std::string_view statement) const;
 
     std::unique_ptr<Connection> connection_;
+    /// Connections that lost their server, kept until the session ends for the rows still open on them.
+    std::vector<std::unique_ptr<Connection>> broken_;
     const Schema* schema_ = nullptr;
     int depth_ = 0;
     int remembering_ = 0;
@@ -56,7 +58,8 @@ private:
     std::string rememberedKey_;
 };
 
-/// The calling thread's session, connected on first use. Throws DatabaseError.
+/// The calling thread's session, connected on first use, and again on the first use outside a transaction after the
+/// server dropped it. Throws DatabaseError.
 Session& session();
 /// Ends the calling thread's session; the next use connects again.
 void closeSession();
