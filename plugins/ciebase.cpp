@@ -1,4 +1,7 @@
 // CIEBASE, a sample closing: one invoice for the period's rows within the classification and the supply mode.
+#include <algorithm>
+#include <stdexcept>
+
 #include "data/globals.h"
 #include "data/tables.h"
 #include "shell/progress_area.h"
@@ -23,10 +26,45 @@ std::vector<std::string> firstColumn(const std::string& statement) {
     return values;
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Whether the digits `a` stand for a smaller number than the digits `b`, however many there are.
+bool smaller(std::string_view a, std::string_view b) {
+    const auto significant = [](std::string_view digits) {
+        return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    };
+    a = significant(a);
+    b = significant(b);
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+/// One above the highest number among the invoices, kept to its digits, leading zeros and all: another program's
+/// "2026022800000001" is followed by "2026022800000002". Invoice numbers that are not numbers are passed over.
 std::string nextInvoiceNumber() {
-    double last = 0;
-    for (const std::string& number : firstColumn("SELECT CNSFCT FROM FCT")) last = std::max(last, toNumber(number));
-    return plainNumber(last + 1);
+    std::string last = "0";
+    for (std::string number : firstColumn("SELECT CNSFCT FROM FCT")) {
+        number = clip(number);
+        if (allDigits(number) && smaller(last, number)) last = number;
+    }
+    for (auto digit = last.rbegin();; ++digit) {
+        if (digit == last.rend()) {
+            last.insert(last.begin(), '1');
+            break;
+        }
+        if (*digit != '9') {
+            ++*digit;
+            break;
+        }
+        *digit = '0';
+    }
+    // Nothing else may carry it: not an invoice, nor a row whose invoice was removed by hand.
+    const std::string literal = FNSQLFMT(last);
+    if (last.size() > std::remove_cvref_t<decltype(FCT.CNSFCT)>::width || FCT.lookup(last) ||
+        !firstColumn("SELECT 1 FROM MLC WHERE REFERENCIA2 = " + literal).empty())
+        throw std::runtime_error("El número de factura " + last + " no está libre; no se facturó " + GLO.CONVENIO);
+    return last;
 }
 
 /// Earnings less deductions of the rows that carry the invoice.
