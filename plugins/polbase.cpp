@@ -1,4 +1,5 @@
 // POLBASE, a sample liquidation policy: one row of movement for each novelty of the period.
+#include <functional>
 #include <stdexcept>
 
 #include "data/globals.h"
@@ -80,22 +81,33 @@ std::int64_t replaceMovement(Transaction& transaction) {
     return rows;
 }
 
-void reportUnknownConcepts() {
-    MGL.execute(
-           "DELETE FROM MGL WHERE MSG LIKE 'Concepto % no existe en el convenio'"
-           " AND EMPLEADO IN (SELECT N.EMPLEADO FROM NVNV N WHERE " +
-           inScope("N") + ")")
+/// Tells in each employee's messages, and in the run log, of the novelties that `condition` picks out, replacing
+/// what an earlier run said of them. `pattern` matches every message `says` makes.
+void reportNovelties(const std::string& pattern, const std::string& condition,
+    const std::function<std::string()>& says) {
+    MGL.execute("DELETE FROM MGL WHERE MSG LIKE " + FNSQLFMT(pattern) +
+                " AND EMPLEADO IN (SELECT N.EMPLEADO FROM NVNV N WHERE " + inScope("N") + ")")
         .orThrow();
-    const std::string unknown =
-        "SELECT * FROM NVNV WHERE " + inScope("NVNV") +
-        " AND CONCEPTO NOT IN (SELECT CONCEPTO FROM CPTV WHERE CONVENIO = " + FNSQLFMT(GLO.CONVENIO) +
-        ") ORDER BY EMPLEADO, CONCEPTO";
-    for (Rows rows = NVNV.query(unknown).orThrow(); rows.next();) {
+    const std::string found =
+        "SELECT * FROM NVNV WHERE " + inScope("NVNV") + " AND " + condition + " ORDER BY EMPLEADO, CONCEPTO";
+    for (Rows rows = NVNV.query(found).orThrow(); rows.next();) {
         EMP.lookup(NVNV.EMPLEADO);
-        MGL.record() = {NVNV.EMPLEADO, EMP.APELLIDO, "Concepto " + NVNV.CONCEPTO + " no existe en el convenio"};
+        MGL.record() = {NVNV.EMPLEADO, EMP.APELLIDO, says()};
         MGL.insert().orThrow();
         RRU.add(NVNV.EMPLEADO + ": " + MGL.MSG + " " + GLO.CONVENIO);
     }
+}
+
+void reportNovelties() {
+    const std::string convenio = FNSQLFMT(GLO.CONVENIO);
+    const std::string ofConvenio = "SELECT CONCEPTO FROM CPTV WHERE CONVENIO = " + convenio;
+    reportNovelties("Concepto % no existe en el convenio", "CONCEPTO NOT IN (" + ofConvenio + ")",
+        [] { return "Concepto " + NVNV.CONCEPTO + " no existe en el convenio"; });
+    // Hours are valued at the salary of the employee's row in the convenio; without one they are worth nothing.
+    reportNovelties("Horas de % sin salario del convenio",
+        "VALOR = 0 AND HORAS <> 0 AND CONCEPTO IN (" + ofConvenio +
+            ") AND NOT EXISTS (SELECT 1 FROM EMPV E WHERE E.CONVENIO = NVNV.CONVENIO AND E.EMPLEADO = NVNV.EMPLEADO)",
+        [] { return "Horas de " + NVNV.CONCEPTO + " sin salario del convenio"; });
 }
 
 }  // namespace
@@ -106,7 +118,7 @@ extern "C" void POLBASE() {
     // The host holds the calendar.
     Transaction transaction;
     const std::int64_t rows = replaceMovement(transaction);
-    reportUnknownConcepts();
+    reportNovelties();
     transaction.commit();
     GLO.NMBEMP = "Liquidación terminada";
     GLO.DSCCPT = (isBlank(GLO.E_D) ? GLO.CONVENIO : GLO.E_D) + ": " + std::to_string(rows) + " registros";
