@@ -137,9 +137,15 @@ void ProcedureReport::showProgress(std::string_view text, Long percent) {
 void ProcedureReport::writeLine(const std::vector<FileField>& fields) {
     if (!rows_) return;
     line_.clear();
-    for (const FileField& field : fields) line_.append(clipView(field.text)).push_back(',');
-    if (std::ranges::any_of(line_, [](char c) { return c == '\n' || c == '\r'; }))
-        line_ = replaceAll(replaceAll(replaceAll(line_, "\r\n", " "), "\n", " "), "\r", " ");
+    for (const FileField& field : fields) {
+        // A surname such as "Pérez, hijo" would shift every later field: such a field goes in quotes, the usual way.
+        const std::string_view text = clipView(field.text);
+        if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+            line_.append(text);
+        else
+            line_.append(1, '"').append(replaceAll(text, "\"", "\"\"")).append(1, '"');
+        line_.push_back(',');
+    }
     rows_->add(line_);
 }
 
