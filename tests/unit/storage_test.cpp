@@ -268,7 +268,9 @@ TEST(BadDatabase, ALostServerIsAnErrorAndNeverTheEndOfTheRows) {
             "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()")
         .orThrow();
     EXPECT_THROW(while (rows.next()){}, DatabaseError);
-    EXPECT_THROW(CPT.lookup("1"), DatabaseError);
+    // The next action works on a new connection, while the rows of the old one are still open.
+    EXPECT_NO_THROW(CPT.lookup("1"));
+    EXPECT_THROW(rows.next(), DatabaseError);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ public:
     virtual std::vector<std::string> tableNames() = 0;
     /// Called once the database is known to be ours; before that, nothing in it is changed.
     virtual void adopt() {}
+    /// Whether the engine has a transaction open on this connection, whatever began or ended it.
+    virtual bool transactionOpen() const = 0;
     /// Whether the server dropped the connection: every call fails at once, and the next use needs a new one.
     virtual bool broken() const { return false; }
 

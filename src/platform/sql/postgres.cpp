@@ -103,6 +103,11 @@ public:
 
     bool broken() const override { return broken_; }
 
+    bool transactionOpen() const override {
+        const PGTransactionStatusType state = PQtransactionStatus(server_.get());
+        return state == PQTRANS_INTRANS || state == PQTRANS_INERROR || state == PQTRANS_ACTIVE;
+    }
+
     Status fetch(const std::string& cursor, Result& rows) {
         return exchange([&] { send(fetchStatement(cursor)); }, rows);
     }

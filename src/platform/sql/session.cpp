@@ -31,19 +31,34 @@ void setOperationHook(std::function<Status(std::string_view)> hook) {
     operationHook = std::move(hook);
 }
 
+namespace {
+
+std::unique_ptr<Connection> connect() {
+    if (!databaseSchema) throw DatabaseError("No se ha abierto ninguna base de datos");
+    return isPostgresUrl(databaseAddress) ? connectPostgres(databaseAddress) : connectSqlite(databaseAddress);
+}
+
+}  // namespace
+
 Session& session() {
     Session& current = threadSession;
-    if (current.connection_ && current.connection_->broken() && current.depth_ == 0) {
-        current.broken_.push_back(std::move(current.connection_));
-        current.remembered_.clear();
-    }
     if (!current.connection_) {
-        if (!databaseSchema) throw DatabaseError("No se ha abierto ninguna base de datos");
-        current.connection_ =
-            isPostgresUrl(databaseAddress) ? connectPostgres(databaseAddress) : connectSqlite(databaseAddress);
+        current.connection_ = connect();
         current.schema_ = databaseSchema;
     }
     return current;
+}
+
+Status Session::reconnect() {
+    if (!connection_->broken() || depth_ > 0) return {};
+    try {
+        std::unique_ptr<Connection> fresh = connect();
+        broken_.push_back(std::exchange(connection_, std::move(fresh)));
+        remembered_.clear();
+        return {};
+    } catch (const DatabaseError& error) {
+        return {Status::Rejected, error.what()};
+    }
 }
 
 void closeSession() {
@@ -141,12 +156,14 @@ Status Session::execute(std::string_view statement) {
 }
 
 Status Session::open(std::string_view statement, std::unique_ptr<Cursor>& cursor) {
+    if (Status status = reconnect(); status.failed()) return status;
     if (Status status = hook(statement); status.failed()) return status;
     return connection_->open(adapt(statement, connection_->engine(), *schema_), cursor);
 }
 
 Status Session::write(const std::string& statement, std::span<const Cell> parameters) {
     if (!remembered_.empty()) remembered_.clear();
+    if (Status status = reconnect(); status.failed()) return status;
     if (Status status = hook(statement); status.failed()) return status;
     return connection_->run(statement, parameters);
 }
@@ -166,6 +183,7 @@ Session::Selection Session::select(const std::string& statement, std::span<const
 }
 
 Session::Selection Session::selectNow(const std::string& statement, std::span<const Cell> parameters) {
+    reconnect().orThrow();
     hook(statement).orThrow();
     auto rows = std::make_shared<std::vector<CellRow>>();
     connection_->run(statement, parameters, rows.get()).orThrow();
@@ -173,7 +191,8 @@ Session::Selection Session::selectNow(const std::string& statement, std::span<co
 }
 
 Status Session::begin() {
-    Status status = hook("BEGIN");
+    Status status = reconnect();
+    if (!status.failed()) status = hook("BEGIN");
     if (!status.failed()) status = connection_->begin(depth_);
     if (!status.failed()) ++depth_;
     return status;
@@ -189,6 +208,17 @@ Status Session::commit() {
 void Session::rollback() {
     remembered_.clear();
     connection_->rollback(--depth_);
+}
+
+bool Session::transactionsKept() const {
+    return depth_ == 0 || connection_->transactionOpen();
+}
+
+void Session::beginAgain() {
+    remembered_.clear();
+    // Undoing nothing clears what the driver remembers of the transaction that is gone.
+    connection_->rollback(0);
+    for (int level = 0; level < depth_; ++level) connection_->begin(level).orThrow();
 }
 
 void Session::rememberReads(int change) {

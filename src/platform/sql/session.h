@@ -40,6 +40,13 @@ public:
     Status commit();
     void rollback();
 
+    /// Whether the engine still has the transactions that this session began: a COMMIT or ROLLBACK sent as a
+    /// statement ends them all behind its back.
+    bool transactionsKept() const;
+    /// Begins anew, empty, the transactions that were ended behind the session's back, so that whoever began them
+    /// ends them as usual. Throws DatabaseError.
+    void beginAgain();
+
     /// Answers repeated `select`s from memory while the count is above 0.
     void rememberReads(int change);
 
@@ -47,9 +54,11 @@ private:
     friend Session& session();
 
     Status hook(std::string_view statement) const;
+    /// Before an action outside a transaction, a connection that the server dropped gives way to a new one. The old
+    /// one is kept until the session ends, for the rows still open on it.
+    Status reconnect();
 
     std::unique_ptr<Connection> connection_;
-    /// Connections that lost their server, kept until the session ends for the rows still open on them.
     std::vector<std::unique_ptr<Connection>> broken_;
     const Schema* schema_ = nullptr;
     int depth_ = 0;
@@ -58,8 +67,8 @@ private:
     std::string rememberedKey_;
 };
 
-/// The calling thread's session, connected on first use, and again on the first use outside a transaction after the
-/// server dropped it. Throws DatabaseError.
+/// The calling thread's session, connected on first use, and again on its next statement outside a transaction
+/// after the server dropped it. Throws DatabaseError.
 Session& session();
 /// Ends the calling thread's session; the next use connects again.
 void closeSession();

@@ -194,6 +194,8 @@ public:
 
     std::int64_t lastRowId() override { return sqlite3_last_insert_rowid(database_.get()); }
 
+    bool transactionOpen() const override { return sqlite3_get_autocommit(database_.get()) == 0; }
+
 private:
     /// A full disk can make SQLite undo the whole transaction; what follows must not then be written on its own.
     bool transactionLost() const { return inTransaction_ && sqlite3_get_autocommit(database_.get()) != 0; }
