@@ -83,8 +83,8 @@ std::int64_t replaceMovement(Transaction& transaction) {
 
 /// Tells in each employee's messages, and in the run log, of the novelties that `condition` picks out, replacing
 /// what an earlier run said of them. `pattern` matches every message `says` makes.
-void reportNovelties(const std::string& pattern, const std::string& condition,
-    const std::function<std::string()>& says) {
+void reportNovelties(
+    const std::string& pattern, const std::string& condition, const std::function<std::string()>& says) {
     MGL.execute("DELETE FROM MGL WHERE MSG LIKE " + FNSQLFMT(pattern) +
                 " AND EMPLEADO IN (SELECT N.EMPLEADO FROM NVNV N WHERE " + inScope("N") + ")")
         .orThrow();

@@ -59,10 +59,11 @@ private:
         const std::string columns = " CPV.ANO,CPV.MES,CPV.PERIODO,CPV.F_INI,CPV.F_FIN, CPV.F_CIERRE";
         // A period is listed with the dates of its first calendar: in the order of the periods, one with dates first,
         // the same on every engine.
-        Rows rows = WQBS.query(" SELECT" + columns + "  FROM CPV WHERE  " + unclosedCalendar() + " GROUP BY " + columns +
-                               " ORDER BY CPV.ANO, CPV.MES, CPV.PERIODO, CPV.F_INI IS NULL, CPV.F_INI,"
-                               " CPV.F_FIN IS NULL, CPV.F_FIN, CPV.F_CIERRE IS NULL, CPV.F_CIERRE")
-                        .orThrow();
+        Rows rows =
+            WQBS.query(" SELECT" + columns + "  FROM CPV WHERE  " + unclosedCalendar() + " GROUP BY " + columns +
+                       " ORDER BY CPV.ANO, CPV.MES, CPV.PERIODO, CPV.F_INI IS NULL, CPV.F_INI,"
+                       " CPV.F_FIN IS NULL, CPV.F_FIN, CPV.F_CIERRE IS NULL, CPV.F_CIERRE")
+                .orThrow();
         while (rows.next()) {
             const PeriodGroup period{upper(WQBS.C1), upper(WQBS.C2), upper(WQBS.C3)};
             if (QCPV.find<ByPeriod>(period.ANO, period.MES, period.PERIODO)) continue;

@@ -6,7 +6,8 @@
 namespace convenios {
 
 /// Calls the module's entry, by default the one that bears its name. A transaction that the module leaves open is
-/// undone, with all it wrote, and the call counts as failed.
+/// undone, with all it wrote, and the call counts as failed. So does a call that ends the caller's transaction
+/// itself, whose confirmed work stays: the caller's transaction is then begun again, empty.
 Plugin::Result callGuarded(const Plugin& module, std::string_view entry = {});
 
 }  // namespace convenios

@@ -40,3 +40,11 @@ extern "C" void CORTO() {
     transaction.commit();
     GLO.TREG = 0;
 }
+
+/// Confirms the program's transaction itself, with a statement of its own, and then its own transaction fails.
+extern "C" void CONFIRMA() {
+    Transaction transaction;
+    invoice();
+    static_cast<void>(MLC.execute("COMMIT"));
+    transaction.commit();
+}
