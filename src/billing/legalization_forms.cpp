@@ -19,6 +19,7 @@ void Zqrb::RptCompSumMLCe() {
     const LegalizationForm form{
         .name = "Zqrb:RptCompSumMLCe",
         .geometry = "#REPORT,AT(365,1344,10448,6844),PAPER(PAPER:LETTER)#DETAIL,AT(,,,1052)",
+        .title = "Legalizaciones Especial",
         .builder = ZQRB::CREARQ,
         .points = 7,
         .titlePoints = 7,
@@ -45,6 +46,7 @@ void Zqrb::RptCompSumMLCMan() {
     const LegalizationForm form{
         .name = "Zqrb:RptCompSumMLCMan",
         .geometry = "#REPORT,AT(177,1313,10625,6875),PAPER(PAPER:LETTER)#DETAIL,AT(,,,1052)",
+        .title = "Legalizaciones Especial Completo",
         .builder = ZQRB::CREARQ,
         .points = 6,
         // Twelve amounts: the texts give up room so that every heading reads whole at six points.
@@ -79,6 +81,7 @@ void Zqrb::RptCompSumMLC_KVDRX() {
     const LegalizationForm form{
         .name = "Zqrb:RptCompSumMLC_KVDRX",
         .geometry = "#REPORT,AT(177,1313,10677,6875),PAPER(PAPER:LETTER)#DETAIL,AT(,,,1052)",
+        .title = "Legalizaciones KVDRX",
         .builder = ZQRB::CREARQ1,
         .points = 7,
         .titlePoints = 7,

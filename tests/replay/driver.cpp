@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -108,6 +109,13 @@ void Driver::windowOpened(const ui::WindowState& window) {
 
 void Driver::messageOpened(const ui::Message& message, QMessageBox& box) {
     say("message [" + message.caption + "] " + oneLine(message.text));
+    if (showsBars_ && box.parentWidget()) {
+        std::vector<std::string> bars;
+        for (const QProgressBar* bar : box.parentWidget()->window()->findChildren<QProgressBar*>())
+            if (bar->isVisibleTo(bar->window()) && bar->maximum() > 0)
+                bars.push_back(std::to_string(bar->value() * 100 / bar->maximum()) + " %");
+        say("bars " + join(bars, " | "));
+    }
     if (message.choices.size() == 1) box.buttons().front()->click();
 }
 
@@ -208,6 +216,8 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
                 if (candidate->text().remove('&').toStdString() == button) return candidate->click();
             say("no button " + button);
         });
+    } else if (is("bars", 1) && (arguments[0] == "on" || arguments[0] == "off")) {
+        showsBars_ = arguments[0] == "on";
     } else if (is("lap", 1)) {
         const auto now = std::chrono::steady_clock::now();
         std::cerr << "lap " << arguments[0] << ' '

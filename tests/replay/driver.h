@@ -53,6 +53,8 @@ private:
     /// The run log opened last, open until a command other than those for it.
     QPointer<QWidget> log_;
     bool silent_ = false;
+    /// Whether a message also tells where the bars of the window under it stand.
+    bool showsBars_ = false;
     std::chrono::steady_clock::time_point lap_ = std::chrono::steady_clock::now();
 };
 
