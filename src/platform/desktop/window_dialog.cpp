@@ -103,6 +103,10 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
     status_->setFrameShape(QFrame::StyledPanel);
+    // The window keeps the line's room while it is empty, so that it neither grows nor shrinks as news comes and goes.
+    QSizePolicy keeps = status_->sizePolicy();
+    keeps.setRetainSizeWhenHidden(true);
+    status_->setSizePolicy(keeps);
     status_->hide();
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->addWidget(status_, grid->rowCount(), 0, 1, 2);
