@@ -44,6 +44,7 @@ private:
     void runShell(const std::string& command);
     /// Presses the run log's button, gives the file name to the entry of that name in the dialog that opens, and
     /// accepts it.
+    void lookAtSaving(const std::string& entry, const std::string& picture);
     void useLog(const QString& button, const QString& fileEntry, const std::string& file);
     QDialog& top() const;
 
