@@ -156,12 +156,8 @@ QWidget* WindowDialog::buildButton(const Control& control, QWidget* parent) {
     // Taking the focus would have the entry being edited accept its text.
     const bool aside = control.role == Control::Role::Cancel || control.role == Control::Role::Help;
     if (aside) button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, button, id = idOf(control), aside] {
-        if (!aside && !commitEntries()) return;
-        // Its letter presses it without moving the focus; a window that it opens gives the focus back to it, as to
-        // one pressed by Tab and Enter.
-        if (!aside && !button->hasFocus() && button->isVisible()) button->setFocus(Qt::ShortcutFocusReason);
-        post_({ui::Event::Kind::Pressed, id});
+    connect(button, &QPushButton::clicked, this, [this, id = idOf(control), aside] {
+        if (aside || commitEntries()) post_({ui::Event::Kind::Pressed, id});
     });
     return button;
 }

@@ -409,6 +409,11 @@ void WindowDialog::drawDefault(const Control* list) {
 }
 
 bool WindowDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Its letter would press a button without moving the focus to it, as Tab does: a window that it opens then gives
+    // the focus back to it. Cancel and help stay aside, for the entry being edited to keep its text.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && event->type() == QEvent::Shortcut && button->focusPolicy() == Qt::StrongFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
     const bool focusMoved = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
     if (event->type() != QEvent::KeyPress && !focusMoved) return QDialog::eventFilter(watched, event);
     const int id = static_cast<int>(std::ranges::find(widgets_, watched) - widgets_.begin());
