@@ -94,7 +94,9 @@ private:
             WQBR::DISRMPTO();
             employees.push_back({code, GLO.RPMTO, GLO.breakKey, clip(GLO.APENMB), GLO.CAMRPMTO, GLO.DESCPMTO, totals});
         }
-        std::ranges::stable_sort(employees, {}, &ComparedEmployee::breakKey);
+        // By the break's printed text; its values only part two breaks that print alike.
+        std::ranges::stable_sort(employees, {},
+            [](const ComparedEmployee& employee) { return std::tie(employee.RPMTO, employee.breakKey); });
         return employees;
     }
 

@@ -9,7 +9,7 @@ constexpr int columnGap = 50, conceptDescriptionAt = 400;
 
 Legalization::Legalization(LegalizationForm form)
     : SupplySummary(form.name, form.geometry, "Zqrb:RptCompSumMLCedebug"), form_(std::move(form)) {
-    setTitle("Legalizaciones");
+    setTitle(form_.title);
 }
 
 void Legalization::addText(const char* caption, int room, Item item) {

@@ -24,6 +24,8 @@ struct LegalizationForm {
     };
 
     std::string name, geometry;
+    /// What the document is called, the variant's name with it, so that no variant's file replaces another's.
+    std::string title;
     void (*builder)(Byte decompose, Byte trace);
     double points, titlePoints;
     TextWidths texts;

@@ -109,7 +109,11 @@ MenuWindow::MenuWindow(std::string user, const std::string& database) : user_(st
             auto* button = new QPushButton(desktop::iconOf(item.icon), QString(" ") + item.text);
             button->setAutoDefault(true);
             const Export* const procedure = exportedProcedures().at(upper(item.procedure));
-            connect(button, &QPushButton::clicked, this, [this, procedure, &item] { start(*procedure, item.select); });
+            // Pressed by its letter, it has not taken the focus, to which the menu returns all the same.
+            connect(button, &QPushButton::clicked, this, [this, procedure, &item, button] {
+                button->setFocus(Qt::ShortcutFocusReason);
+                start(*procedure, item.select);
+            });
             column->addWidget(button);
         }
         column->addStretch();

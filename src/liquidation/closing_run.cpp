@@ -204,12 +204,12 @@ void ClosingRun::VerificarCierre() {
             hasInvoicedRows();
         }
     }
+    // The bars end where the run did, at the share of the queued calendars that it closed, while its message is read.
+    moveBars(static_cast<double>(closed_.size()), static_cast<double>(GLO.QCNV.size()), 1, 1);
     if (closed_.size() == GLO.QCNV.size())
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
-    // The bars end where the run did: at the share of the queued calendars that it closed.
-    moveBars(static_cast<double>(closed_.size()), static_cast<double>(GLO.QCNV.size()), 1, 1);
     GLO.QCNV.removeIf(
         [&](const QcnvRow& calendar) { return closed_.contains(calendar) || closedBefore_.contains(calendar); });
 }

@@ -1,4 +1,7 @@
 // WQRB:TIPOLIQ: prepares each calendar's dates and concepts and hands it to its policy or to a re-liquidation window.
+#include <functional>
+
+#include "liquidation/module_call.h"
 #include "shell/calendar_queue.h"
 #include "shell/progress_area.h"
 
@@ -53,21 +56,32 @@ void forgetConcepts() {
 }
 
 /// False when the run must stop: a policy that got no concepts would liquidate the period to nothing.
-bool LiquidarCalendario(void (*process)()) {
+bool LiquidarCalendario(const std::function<void()>& process) {
     forgetConcepts();
     GLO.E_D = GLO.E_H = GLO.DSCCPT = "";
     const bool loaded = CargarCalendario();
+    // Loading the concepts moved the lower bar; what comes next, a re-liquidation window too, starts at nothing.
+    GLO.REGCPT = GLO.TREG = 0;
     if (loaded) process();
     forgetConcepts();
     return loaded;
 }
 
+/// The bars that each call leaves at 0 end at the share of the queued calendars that their policy liquidated, and
+/// the words say so when some were not.
 void RecorrerCalendarios() {
-    for (std::size_t position = 0, count = GLO.QCNV.size(); position < count && GLO.QCNV.get(position); ++position) {
+    const std::size_t count = GLO.QCNV.size();
+    std::size_t liquidated = 0;
+    for (std::size_t position = 0; position < count && GLO.QCNV.get(position); ++position) {
         takePeriod(GLO.QCNV);
-        if (ValidarCalendario() && !LiquidarCalendario(OLIQUIDACNV)) return;
-        // The bars that each call leaves at 0 show how far the run went.
-        moveBars(static_cast<double>(position + 1), static_cast<double>(count), 1, 1);
+        bool ran = false;
+        if (ValidarCalendario() && !LiquidarCalendario([&ran] { ran = LiquidarPeriodo(); })) return;
+        if (ran) ++liquidated;
+        moveBars(static_cast<double>(liquidated), static_cast<double>(count), ran ? 1 : 0, 1);
+    }
+    if (liquidated < count) {
+        GLO.NMBEMP = "Calendarios liquidados: " + std::to_string(liquidated) + " de " + std::to_string(count);
+        display();
     }
 }
 

@@ -10,6 +10,9 @@ namespace convenios {
 /// call fails.
 bool callModule(const Plugin& module);
 
+/// OLIQUIDACNV, which tells whether the policy module ran for the period.
+bool LiquidarPeriodo();
+
 /// What the user is told of a module that failed.
 void tellModuleFailure(const Plugin& module, const Plugin::Result& result);
 

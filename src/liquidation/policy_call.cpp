@@ -19,26 +19,34 @@ void clearWorkingStorage() {
     GLO.TAB_N.free();
 }
 
-void LlamarPolitica() {
+bool LlamarPolitica() {
     GLO.STRING = "";
     const Plugin policy(GLO.PATHDLL, CNV.POLITICA);
-    if (!policy.exists())
-        return message("Politica de Liquidacion de Convenios ", " No ubicada " + policy.path(), MessageIcon::Stop);
+    if (!policy.exists()) {
+        message("Politica de Liquidacion de Convenios ", " No ubicada " + policy.path(), MessageIcon::Stop);
+        return false;
+    }
     const auto logSize = startRunLog("Para la Politica " + clip(CNV.POLITICA));
-    callModule(policy);
+    const bool called = callModule(policy);
     MostrarBitacora(logSize);
+    return called;
 }
 
 const Export exported("OLIQUIDACNV", Export::Computation, OLIQUIDACNV);
 
 }  // namespace
 
-void OLIQUIDACNV() {
-    if (!loadSystemRow()) return;
+bool LiquidarPeriodo() {
+    if (!loadSystemRow()) return false;
     clearWorkingStorage();
-    LlamarPolitica();
+    const bool called = LlamarPolitica();
     clearWorkingStorage();
     display();
+    return called;
+}
+
+void OLIQUIDACNV() {
+    LiquidarPeriodo();
 }
 
 }  // namespace convenios

@@ -53,7 +53,11 @@ private:
         trace_ = toNumber(LEERVSV("Zqrb:GenNVNV", "Visualizar Cierre de Convenios", "Numerica", "0")) != 0;
         QCPV.attachTo(*this);
         on("?LOC:ANO", [this] {
-            if (!isBlank(LOC.ANO) && !choosePeriod()) select("?LOC:ANO");
+            if (isBlank(LOC.ANO)) return;
+            if (choosePeriod())
+                selectPast("?CallLookup");
+            else
+                select("?LOC:ANO");
         });
         on("?CallLookup", [this] { choosePeriod(); });
         on("?Generar", [this] { GenerarNovedades(); });

@@ -13,7 +13,10 @@ struct QlcolRow {
     Real SALA = 0;
     std::array<Decimal<2>, mostColumns> VLRAGR = {};
 
+    /// Looks an employee up within its break, whose values stay apart.
     using Key = By<&QlcolRow::CONVENIO, &QlcolRow::breakKey, &QlcolRow::EMPLEADO>;
+    /// The printed text of the break orders the entries; its values only part two breaks that print alike.
+    using Order = By<&QlcolRow::CONVENIO, &QlcolRow::RMPTO, &QlcolRow::breakKey, &QlcolRow::EMPLEADO>;
 };
 
 class ColumnarByEmployee : public ColumnarReport {
@@ -83,13 +86,13 @@ private:
 
     void VolcarExportacion() {
         ArmarExportacion();
-        QLCOL.sort<QlcolRow::Key>();
+        QLCOL.sort<QlcolRow::Order>();
         for (std::size_t entry = 0; QLCOL.get(entry); ++entry) AgregarFilaExportacion();
     }
 
     void ArmarExportacion() {
         std::vector<ExportColumn> all = {{"CONVENIO", "@s12", QLCOL.CONVENIO}, {"DESCRIPCION", "@s30", QLCOL.DESCCONV},
-            {"RMPTO", "@S255", QLCOL.RMPTO}, {"CAMPO RMPTO", "@S255", QLCOL.CAMPRMPTO},
+            {"RPMTO", "@S255", QLCOL.RMPTO}, {"CAMPO RMPTO", "@S255", QLCOL.CAMPRMPTO},
             {"DESC. RMPTO", "@S255", QLCOL.DESCRMPTO}, {"EMPLEADO", "@S20", QLCOL.EMPLEADO},
             {"NOMBRE", "@S30", QLCOL.APENMB}, {"OFICIO", "@s20", QLCOL.OFICIO}, {"OFIDES", "@s30", QLCOL.DESOFICIO},
             {"SALARIO", "@n10.2", QLCOL.SALA}};

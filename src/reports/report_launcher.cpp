@@ -157,6 +157,8 @@ private:
         std::tie(GLO.ANO_FIN, GLO.MES_FIN, GLO.PRD_FIN) =
             std::tie(periods->last.ANO, periods->last.MES, periods->last.PERIODO);
         if (!chooseClassification()) return;
+        // What the last report's output told is no news of this one.
+        setStatus({});
 
         // The supply summaries' statements do not join the employees.
         const ReportSelection selection{GLO.CONVENIO, lastConvenio, *periods, byPeriod(), specialSummary_ != 0,

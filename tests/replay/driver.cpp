@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
+#include <QTreeView>
 #include <cstdlib>
 #include <iostream>
 
@@ -108,6 +113,13 @@ void Driver::windowOpened(const ui::WindowState& window) {
 
 void Driver::messageOpened(const ui::Message& message, QMessageBox& box) {
     say("message [" + message.caption + "] " + oneLine(message.text));
+    if (showsBars_ && box.parentWidget()) {
+        std::vector<std::string> bars;
+        for (const QProgressBar* bar : box.parentWidget()->window()->findChildren<QProgressBar*>())
+            if (bar->isVisibleTo(bar->window()) && bar->maximum() > 0)
+                bars.push_back(std::to_string(bar->value() * 100 / bar->maximum()) + " %");
+        say("bars " + join(bars, " | "));
+    }
     if (message.choices.size() == 1) box.buttons().front()->click();
 }
 
@@ -144,6 +156,58 @@ void Driver::useLog(const QString& button, const QString& fileEntry, const std::
     });
     pressed->click();
     if (!filled) throw Failure("the run log's " + button.toStdString() + " opened no dialog");
+}
+
+/// Opens the run log's file dialog on the working folder, prints its headings and the row of one entry, tells whether
+/// every column shows its texts whole, saves a picture of it and cancels it.
+void Driver::lookAtSaving(const std::string& entry, const std::string& picture) {
+    if (!log_) throw Failure("no run log is open");
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* candidate : log_->findChildren<QAbstractButton*>())
+        if (candidate->text() == "&Guardar como…") pressed = candidate;
+    if (!pressed) throw Failure("the run log has no button to save it");
+    bool looked = false;
+    QTimer::singleShot(100, [&] {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        looked = true;
+        say("window " + dialog->windowTitle().toStdString());
+        dialog->setDirectory(QDir::current());
+        auto* const view = dialog->findChild<QTreeView*>("treeView");
+        dialog->setViewMode(QFileDialog::Detail);
+        QAbstractItemModel* const model = view ? view->model() : nullptr;
+        const auto row = [&] {
+            for (int at = 0; model && at < model->rowCount(view->rootIndex()); ++at)
+                if (model->index(at, 0, view->rootIndex()).data().toString().toStdString() == entry) return at;
+            return -1;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (row() < 0 && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (row() >= 0) {
+            std::vector<std::string> headings, cells;
+            bool whole = true;
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                headings.push_back(model->headerData(column, Qt::Horizontal).toString().toStdString());
+                cells.push_back(model->index(row(), column, view->rootIndex()).data().toString().toStdString());
+                // Room for the icon of the first column, and the margins of a cell.
+                int needed =
+                    view->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 6;
+                for (int at = 0; at < model->rowCount(view->rootIndex()); ++at)
+                    needed = std::max(needed, view->fontMetrics().horizontalAdvance(
+                                                  model->index(at, column, view->rootIndex()).data().toString()) +
+                                                  (column == 0 ? 40 : 6));
+                whole &= view->header()->sectionSize(column) >= needed;
+            }
+            say("row " + join(headings, " | "));
+            say("row " + join(cells, " | "));
+            say(whole ? "value whole" : "value cut");
+        }
+        dialog->grab().save(QString::fromStdString(picture));
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    pressed->click();
+    if (!looked) throw Failure("the run log's button opened no file dialog");
 }
 
 void Driver::onProcedureThread(const std::function<void()>& task) {
@@ -196,6 +260,8 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
     } else if (is("log-print", 1)) {
         // Without a print server the dialog offers only a PDF file, whose name it takes.
         useLog("&Imprimir…", "filename", arguments[0]);
+    } else if (is("log-look", 2)) {
+        lookAtSaving(arguments[0], arguments[1]);
     } else if (is("log-shot", 1)) {
         if (!log_) throw Failure("no run log is open");
         if (!log_->grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
@@ -208,6 +274,8 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
                 if (candidate->text().remove('&').toStdString() == button) return candidate->click();
             say("no button " + button);
         });
+    } else if (is("bars", 1) && (arguments[0] == "on" || arguments[0] == "off")) {
+        showsBars_ = arguments[0] == "on";
     } else if (is("lap", 1)) {
         const auto now = std::chrono::steady_clock::now();
         std::cerr << "lap " << arguments[0] << ' '

@@ -44,6 +44,7 @@ private:
     void runShell(const std::string& command);
     /// Presses the run log's button, gives the file name to the entry of that name in the dialog that opens, and
     /// accepts it.
+    void lookAtSaving(const std::string& entry, const std::string& picture);
     void useLog(const QString& button, const QString& fileEntry, const std::string& file);
     QDialog& top() const;
 
@@ -53,6 +54,8 @@ private:
     /// The run log opened last, open until a command other than those for it.
     QPointer<QWidget> log_;
     bool silent_ = false;
+    /// Whether a message also tells where the bars of the window under it stand.
+    bool showsBars_ = false;
     std::chrono::steady_clock::time_point lap_ = std::chrono::steady_clock::now();
 };
 

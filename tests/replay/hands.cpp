@@ -4,8 +4,10 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +250,16 @@ void Hands::press(QWidget& window, const std::string& key) {
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) throw Failure("there is no key " + key);
     QTest::keyClick(
         window.focusWidget() ? window.focusWidget() : &window, sequence[0].key(), sequence[0].keyboardModifiers());
+    // A button's letter shows it going down for a moment before it clicks: the command ends with the click.
+    const QPointer<QWidget> pressed = &window;
+    const auto down = [&pressed] {
+        if (!pressed) return false;
+        const auto buttons = pressed->findChildren<QAbstractButton*>();
+        return std::ranges::any_of(buttons, &QAbstractButton::isDown);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (down() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 }  // namespace convenios::replay

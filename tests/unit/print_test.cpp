@@ -81,8 +81,21 @@ TEST_F(SmallPages, ATotalOutsideTheBreaksTakesTheLastRowsAlong) {
             report->printTogether({&row});
         report->repeatOnNewPages({&heading});
     }
+    // As the supply summaries do: the headings in force are let go before the general total.
+    report->repeatOnNewPages({});
     report->printTotal(total);
     EXPECT_THAT(finish(), ElementsAre("H/r1/r2", "H/r3/T"));
+}
+
+// A total that takes its row along takes the headings opened with that row, and the page it begins repeats every
+// heading that the row continues, the inner group's too; no heading is left at the foot of a page.
+TEST_F(SmallPages, ACarriedRowKeepsItsHeadings) {
+    std::string outer;
+    open({.breaks = {{outer, {{Text(0, outer)}}, {{Text(0, "T"), Text(300, outer)}}}, {group, {{Text(0, group)}}, {}}},
+        .detail = {{Number(500, 900, value, "@n5")}}});
+    report->print({{Text(0, "Intro")}});
+    printRows(outer, {{"X", "a", 1}, {"Y", "b", 2}, {"Y", "b", 3}, {"Y", "c", 4}, {"Y", "c", 5}});
+    EXPECT_THAT(finish(), ElementsAre("Intro", "X/a/1/T X", "Y/b/2/3", "Y/c/4", "Y/c/5/T Y"));
 }
 
 // An inner group that ends its page leaves the outer one open: the next page repeats the outer heading.

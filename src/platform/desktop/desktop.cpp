@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "desktop/icons.h"
+#include "desktop/qt_dialogs.h"
 #include "desktop/qt_text.h"
 #include "desktop/window_dialog.h"
 #include "runtime/files.h"
@@ -161,6 +162,7 @@ void configureApplication() {
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    dressQtDialogs();
 }
 
 Desktop::Desktop(QWidget* home, Observer* observer) : home_(home), observer_(observer) {

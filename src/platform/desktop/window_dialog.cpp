@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -70,15 +71,16 @@ qsizetype placeOf(const QString& text, QChar letter) {
     return first;
 }
 
-/// The letters that may stand for a control, the first letters of its words first.
+/// The letters that may stand for a control: the first letters of its words first, then its digits, which tell
+/// "Referencia (2)" from "Referencia (1)".
 QString lettersOf(const QString& text) {
-    QString initials, rest;
+    QString initials, digits, rest;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar letter = text[at].toLower();
         if (letter.unicode() >= 128 || !letter.isLetterOrNumber()) continue;
-        (at == 0 || text[at - 1] == ' ' ? initials : rest).append(letter);
+        (at == 0 || text[at - 1] == ' ' ? initials : letter.isDigit() ? digits : rest).append(letter);
     }
-    return initials + rest;
+    return initials + digits + rest;
 }
 
 }  // namespace
@@ -101,6 +103,10 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
     status_->setFrameShape(QFrame::StyledPanel);
+    // The window keeps the line's room while it is empty, so that it neither grows nor shrinks as news comes and goes.
+    QSizePolicy keeps = status_->sizePolicy();
+    keeps.setRetainSizeWhenHidden(true);
+    status_->setSizePolicy(keeps);
     status_->hide();
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->addWidget(status_, grid->rowCount(), 0, 1, 2);
@@ -120,6 +126,16 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
     }
     installEventFilter(this);
     setWindowModality(Qt::WindowModal);
+    // Without a default button of its own, Qt would draw the first button it finds as one, which Enter does not
+    // press: an unseen button holds the place.
+    if (std::ranges::none_of(
+            controls_, [](const Control* control) { return control->role == Control::Role::Default; })) {
+        auto* placeholder = new QPushButton(this);
+        placeholder->setFocusPolicy(Qt::NoFocus);
+        placeholder->hide();
+        placeholder->setDefault(true);
+        placeholder->setDefault(false);
+    }
 
     apply(state);
     // Layouts that are not on screen yet do not hear that their widgets have changed size.
@@ -213,22 +229,23 @@ void WindowDialog::applyValue(int id) {
     }
 }
 
-/// Every button, check box, tab and prompt that the window does not give a letter of its own gets one that no other
-/// of its controls has: the buttons that close the window first, and a letter that starts a word where it can.
+/// Every button, check box, tab and prompt gets a letter that no other control of its window, or of its page of a
+/// sheet, has: the buttons that close the window first, and a letter that starts a word where it can. A letter that
+/// the window gives a control itself is kept unless an earlier control already has it. Controls outside the pages,
+/// tabs among them, are reached from every page, so their letters are kept off all of them.
 void WindowDialog::assignMnemonics() {
     struct Wanting {
         int id;
         QString text;
+        int page;
         QRadioButton* radio = nullptr;
     };
-    std::vector<Wanting> wanting;
-    std::set<QChar> taken;
-    const auto consider = [&](int id, const QString& text, QRadioButton* radio = nullptr) {
-        if (const auto letter = mnemonicOf(text))
-            taken.insert(*letter);
-        else if (!text.isEmpty())
-            wanting.push_back({id, text, radio});
+    const auto pageOf = [this](int id) {
+        for (int above = parents_[id]; above != 0; above = parents_[above])
+            if (controls_[above]->kind == Kind::Tab) return above;
+        return 0;
     };
+    std::vector<Wanting> candidates;
     const auto rank = [](const Control& control) {
         return control.kind == Kind::Button && control.role != Control::Role::Plain ? 0
                : control.kind == Kind::Button                                       ? 1
@@ -241,22 +258,78 @@ void WindowDialog::assignMnemonics() {
             const auto* label = qobject_cast<QLabel*>(widgets_[id]);
             if (control.kind == Kind::Button || control.kind == Kind::Check || control.kind == Kind::Tab ||
                 (label && label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus))
-                consider(id, qt(control.text));
+                if (const QString text = qt(control.text); !text.isEmpty())
+                    candidates.push_back({id, text, pageOf(id)});
             if (control.kind == Kind::Option)
-                for (auto* radio : widgets_[id]->findChildren<QRadioButton*>()) consider(id, radio->text(), radio);
+                for (auto* radio : widgets_[id]->findChildren<QRadioButton*>())
+                    candidates.push_back({id, radio->text(), pageOf(id), radio});
         }
-    for (const Wanting& want : wanting) {
-        const QString letters = lettersOf(want.text);
-        const auto free = std::ranges::find_if(letters, [&](QChar letter) { return !taken.contains(letter); });
-        if (free == letters.end()) continue;
-        taken.insert(*free);
-        // Radio buttons are never relabelled, so theirs are written at once.
+    // Those of the whole window choose first, so that no page takes what every page needs; and those on show before
+    // those that the window hides for now.
+    std::ranges::stable_partition(candidates, [this](const Wanting& want) { return offered(want.id); });
+    std::ranges::stable_partition(candidates, [](const Wanting& want) { return want.page == 0; });
+
+    std::map<int, std::set<QChar>> taken;
+    const auto isFree = [&](QChar letter, int page) {
+        if (taken[0].contains(letter)) return false;
+        if (page != 0) return !taken[page].contains(letter);
+        return std::ranges::none_of(taken, [&](const auto& used) { return used.second.contains(letter); });
+    };
+    const auto give = [&](const Wanting& want, std::optional<QChar> letter) {
+        if (letter) taken[want.page].insert(*letter);
         if (!want.radio) {
-            mnemonics_[want.id] = *free;
-            continue;
+            mnemonics_[want.id] = letter.value_or(QChar());
+            return;
         }
+        // Radio buttons are never relabelled, so theirs are written at once.
         QString text = want.text;
-        want.radio->setText(text.insert(placeOf(text, *free), '&'));
+        text.remove(QRegularExpression("&(?!&)"));
+        if (letter) text.insert(placeOf(text, *letter), '&');
+        want.radio->setText(text);
+    };
+    std::map<int, std::vector<const Wanting*>> wanting;
+    for (const Wanting& want : candidates) {
+        if (const auto own = mnemonicOf(want.text); own && isFree(*own, want.page))
+            taken[want.page].insert(*own);
+        else
+            wanting[want.page].push_back(&want);
+    }
+    // Page by page, the whole window first: each control takes a free letter if it can, and otherwise one that
+    // another control of its page can give up for one of its own other letters.
+    for (auto& [page, group] : wanting) {
+        std::vector<QString> letters;
+        for (const Wanting* want : group) {
+            QString text = want->text;
+            letters.push_back(lettersOf(text.remove(QRegularExpression("&(?!&)"))));
+        }
+        std::map<QChar, std::size_t> owner;
+        std::vector<std::optional<QChar>> chosen(group.size());
+        const auto usable = [&, page = page](QChar letter) { return isFree(letter, page); };
+        const auto settled = [&](std::size_t index) { return rank(*controls_[group[index]->id]) == 0; };
+        std::function<bool(std::size_t, std::set<QChar>&)> claim = [&](std::size_t index, std::set<QChar>& seen) {
+            for (const QChar letter : letters[index]) {
+                if (!usable(letter) || !seen.insert(letter).second) continue;
+                // The buttons that close the window keep the letters they chose.
+                const auto held = owner.find(letter);
+                if (held != owner.end() && (settled(held->second) || !claim(held->second, seen))) continue;
+                owner[letter] = index;
+                chosen[index] = letter;
+                return true;
+            }
+            return false;
+        };
+        for (std::size_t index = 0; index < group.size(); ++index) {
+            const auto free = std::ranges::find_if(
+                letters[index], [&](QChar letter) { return usable(letter) && !owner.contains(letter); });
+            if (free != letters[index].end()) {
+                owner[*free] = index;
+                chosen[index] = *free;
+                continue;
+            }
+            std::set<QChar> seen;
+            claim(index, seen);
+        }
+        for (std::size_t index = 0; index < group.size(); ++index) give(*group[index], chosen[index]);
     }
     for (int id = 1; id < std::ssize(controls_); ++id) {
         if (controls_[id]->kind == Kind::Tab && mnemonics_.contains(id)) {
@@ -266,10 +339,13 @@ void WindowDialog::assignMnemonics() {
     }
 }
 
+/// A letter chosen here takes the place of the one that the text brought, if any; a null letter leaves it without.
 QString WindowDialog::withMnemonic(int id, const std::string& text) const {
     QString shown = qt(text);
     const auto found = mnemonics_.find(id);
-    if (found == mnemonics_.end() || mnemonicOf(shown)) return shown;
+    if (found == mnemonics_.end()) return shown;
+    shown.remove(QRegularExpression("&(?!&)"));
+    if (found->second.isNull()) return shown;
     if (const qsizetype at = placeOf(shown, found->second); at >= 0) shown.insert(at, '&');
     return shown;
 }
@@ -333,6 +409,11 @@ void WindowDialog::drawDefault(const Control* list) {
 }
 
 bool WindowDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Its letter would press a button without moving the focus to it, as Tab does: a window that it opens then gives
+    // the focus back to it. Cancel and help stay aside, for the entry being edited to keep its text.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && event->type() == QEvent::Shortcut && button->focusPolicy() == Qt::StrongFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
     const bool focusMoved = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
     if (event->type() != QEvent::KeyPress && !focusMoved) return QDialog::eventFilter(watched, event);
     const int id = static_cast<int>(std::ranges::find(widgets_, watched) - widgets_.begin());

@@ -65,7 +65,7 @@ private:
     std::vector<int> parents_;
     std::vector<QWidget*> widgets_;
     std::map<int, EntryField*> entries_;
-    /// The letters given to controls whose texts have none.
+    /// The letters given to controls whose texts have none, or whose own letter an earlier control has.
     std::map<int, QChar> mnemonics_;
 };
 

@@ -107,17 +107,27 @@ void Paginator::place(const Band& band, const TextOf& textOf, Placing placing) {
     if (placing == Placing::Clinging && tail_ && y_ + height > bottom()) carryTail();
     keepTogether(height);
     if (y_ == 0) beginPage();
-    if (placing == Placing::Detail)
-        tail_ = Tail{page_.texts.size(), page_.rules.size(), y_};
-    else if (placing == Placing::Free)
+    // The block begins below the room kept above its first band, which a page that it is carried to does without.
+    const Tail here{page_.texts.size(), page_.rules.size(), y_ > bodyTop_ ? y_ + band.spaceAbove : y_};
+    if (placing == Placing::Heading) {
+        if (!tail_ || !tail_->leading) tail_ = Tail{here.texts, here.rules, here.y, true};
+    } else if (placing == Placing::Detail) {
+        if (tail_ && tail_->leading)
+            tail_->leading = false;
+        else
+            tail_ = here;
+    } else if (placing == Placing::Free || (tail_ && tail_->leading)) {
+        // A total under headings without a row takes nothing along.
         tail_.reset();
+    }
     draw(band, textOf, true);
 }
 
-/// Moves the last row, and the totals after it, to the top of a new page, unless they are all that the page holds.
+/// Moves the last row, with the headings opened with it and the totals after it, to the top of a new page, unless they
+/// are all that the page holds.
 void Paginator::carryTail() {
     const Tail tail = *tail_;
-    if (tail.y <= bodyTop_) return;
+    if (tail.y <= bodyTop_ || tail.leading) return;
     const std::vector<Page::Text> texts(
         page_.texts.begin() + static_cast<std::ptrdiff_t>(tail.texts), page_.texts.end());
     const std::vector<int> meant(meant_.begin() + static_cast<std::ptrdiff_t>(tail.texts), meant_.end());
@@ -128,7 +138,7 @@ void Paginator::carryTail() {
     page_.rules.resize(tail.rules);
     const int carried = y_ - tail.y;
     endPage();
-    beginPage();
+    beginPage(true);
     const int shift = y_ - tail.y;
     tail_ = Tail{page_.texts.size(), page_.rules.size(), y_};
     for (Page::Text text : texts) {
@@ -187,14 +197,14 @@ void Paginator::placeAtTop(const Band& band, const TextOf& textOf) {
 }
 
 /// A header that needs more room than the geometry leaves it pushes the bands down.
-void Paginator::beginPage() {
+void Paginator::beginPage(bool carrying) {
     ++pageNumber_;
     y_ = topMargin;
     draw(layout_.pageHeader, headerText_, false);
     y_ = std::max(y_, area_.top - heightOf(layout_.columnTitles));
     draw(layout_.columnTitles, headerText_, false);
     bodyTop_ = y_;
-    if (continuation_) continuation_();
+    if (continuation_) continuation_(carrying);
 }
 
 void Paginator::draw(const Band& band, const TextOf& textOf, bool flowing) {

@@ -19,6 +19,8 @@ public:
         Detail,
         /// A total: rather than open a page alone, it takes the last row before it along.
         Clinging,
+        /// A heading opened with the row after it: a total that takes that row along takes the heading too.
+        Heading,
     };
     /// Of a page that has been handed on: its number in its document, and how many pages that document has.
     struct Numbering {
@@ -38,7 +40,8 @@ public:
     /// Only a band that is taller than a page is split.
     void place(const Band& band, const TextOf& textOf, Placing placing = Placing::Free);
     /// Called whenever a page has begun, before the band that began it: to repeat the headings that it continues.
-    void onPageBegun(std::function<void()> continuation) { continuation_ = std::move(continuation); }
+    /// `carrying` tells that the page begins with the last row taken along, and with the headings opened with it.
+    void onPageBegun(std::function<void(bool carrying)> continuation) { continuation_ = std::move(continuation); }
     /// On a page that has just begun, under its header: such a band belongs to the top of the page.
     void placeAtTop(const Band& band, const TextOf& textOf);
     /// Each page handed on so far, in order.
@@ -49,7 +52,7 @@ public:
     void restartNumbering() { pageNumber_ = 0; }
 
 private:
-    void beginPage();
+    void beginPage(bool carrying = false);
     void draw(const Band& band, const TextOf& textOf, bool flowing);
     void drawLine(const Line& line, const TextOf& textOf, bool flowing);
     void drawText(const Item& item, int width, int baseline, std::string text);
@@ -71,11 +74,14 @@ private:
     Page page_;
     int pageNumber_ = 0;
     std::vector<int> numbers_;
-    std::function<void()> continuation_;
-    /// Where the last detail row begins on this page, with what follows it; none once something else is placed.
+    std::function<void(bool)> continuation_;
+    /// Where the last detail row begins on this page, with the headings opened with it and what follows it; none once
+    /// something else is placed.
     struct Tail {
         std::size_t texts = 0, rules = 0;
         int y = 0;
+        /// Only headings so far: the row that they open is yet to come.
+        bool leading = false;
     };
     std::optional<Tail> tail_;
     /// The size that each text of the page was meant to have, before it was set smaller to fit.

@@ -21,15 +21,17 @@ Report::Report(ReportLayout layout, const Geometry& geometry, const Appearance& 
         enrol(group.footer, true);
     }
     enrol(layout_.detail, false);
-    paginator_.onPageBegun([this] { repeatHeadings(); });
+    paginator_.onPageBegun([this](bool carrying) { repeatHeadings(carrying); });
 }
 
-/// A page that continues a group begins with its heading, as it stood at the group's last row.
-void Report::repeatHeadings() {
-    for (std::size_t level = 0; level < headed_; ++level)
+/// A page that continues a group begins with its heading, as it stood at the group's last row. A page to which the
+/// last row is carried repeats those in force outside its block, since the block brings its own.
+void Report::repeatHeadings(bool carrying) {
+    const std::size_t headed = carrying ? carried_.headed : headed_;
+    for (std::size_t level = 0; level < headed; ++level)
         paginator_.placeAtTop(
             layout_.breaks[level].header, [this, level](const Item& item) { return textOf(item, true, level + 1); });
-    for (const Band* band : repeated_)
+    for (const Band* band : carrying ? carried_.repeated : repeated_)
         paginator_.placeAtTop(*band, [this](const Item& item) { return textOf(item, false, 0); });
 }
 
@@ -58,6 +60,7 @@ void Report::printDetail() {
     while (unchanged < keys_.size() && keys_[unchanged] == layout_.breaks[unchanged].key.text()) ++unchanged;
     closeGroups(unchanged);
     hold();
+    beginBlock();
     openGroups();
     for (auto& [address, total] : totals_) total.sum += total.source.units(decimalsKept);
     place(layout_.detail, false, layout_.breaks.size(), Paginator::Placing::Detail);
@@ -88,7 +91,7 @@ void Report::openGroups() {
         keys_.push_back(group.key.text());
         if (group.numbersOwnPages) paginator_.restartNumbering();
         for (auto& [address, total] : totals_) total.atGroupStart[keys_.size()] = total.sum;
-        place(group.header, false, keys_.size());
+        place(group.header, false, keys_.size(), Paginator::Placing::Heading);
         headed_ = keys_.size();
     }
 }
@@ -105,6 +108,7 @@ void Report::printTogether(const std::vector<const Band*>& bands) {
             height += paginator_.heightOf(*band, [this](const Item& item) { return textOf(item, false, 0); });
         paginator_.keepTogether(height);
     }
+    beginBlock();
     // The first band begins a row, which a total after it may take along to the next page.
     for (const Band* band : bands) {
         hold();

@@ -50,7 +50,9 @@ private:
     void openGroups();
     std::string textOf(const Item& item, bool holding, std::size_t depth) const;
     void place(const Band& band, bool holding, std::size_t depth, Paginator::Placing placing = {});
-    void repeatHeadings();
+    void repeatHeadings(bool carrying);
+    /// What a page repeats if it begins with the block that the next row opens.
+    void beginBlock() { carried_ = {keys_.size(), repeated_}; }
 
     ReportLayout layout_;
     Paginator paginator_;
@@ -61,6 +63,11 @@ private:
     /// How many of the open groups have printed their header.
     std::size_t headed_ = 0;
     std::vector<const Band*> repeated_;
+    /// The headings in force outside the block of the last row: the groups that it continues and the repeated bands.
+    struct Carried {
+        std::size_t headed = 0;
+        std::vector<const Band*> repeated;
+    } carried_;
     bool anyDetail_ = false, newPageDue_ = false;
 };
 

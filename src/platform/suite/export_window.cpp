@@ -50,6 +50,8 @@ private:
         try {
             const WaitCursor wait;
             format_->write(table_, toPath(ARCHIVO));
+            // As printing and mail do, the window under this one tells what was done.
+            tell("Se guardó «" + table_.title + "» en " + toPath(ARCHIVO).string() + ".");
             close(Response::Completed);
         } catch (const FileError& error) {
             refuse(error.what());

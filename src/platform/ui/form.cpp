@@ -41,6 +41,8 @@ void Form::accept() {
 
     const auto save = [this] { return request_ == Request::Insert ? table_.insert() : table_.update(original_); };
     const Status status = definition_.write ? definition_.write(save) : save();
+    if (status.code == Status::Duplicate)
+        if (const Control* key = keyField()) return refuse(*key, status.errorText() + ": " + promptOf(*key));
     if (status.failed())
         return errors_.report(
             "No se grabó el registro. " + (status.code == Status::Duplicate ? status.errorText() : status.describe()));
@@ -51,13 +53,34 @@ void Form::accept() {
 
 /// Names the field that a save needs, by its prompt, and gives it the focus.
 void Form::refuseBlank(const Control& field) {
+    refuse(field, "Diligencie " + promptOf(field));
+}
+
+void Form::refuse(const Control& field, const std::string& text) {
+    message(text, "Revise", MessageIcon::Exclamation);
+    window_.select(field.name);
+}
+
+std::string Form::promptOf(const Control& field) const {
     const std::string promptName = field.name + ":Prompt";
     std::string label = window_.has(promptName) ? window_.control(promptName).text : field.name;
     std::erase(label, '&');
     while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
     while (!label.empty() && label.front() == ' ') label.erase(0, 1);
-    message("Diligencie " + label, "Revise", MessageIcon::Exclamation);
-    window_.select(field.name);
+    return label;
+}
+
+/// The entry of the first field of the table's first unique key that the form shows and lets the user change.
+const Control* Form::keyField() const {
+    for (const sql::Key& key : table_.definition().keys) {
+        if (!key.unique) continue;
+        for (const std::string_view column : key.columns)
+            for (const Control* control : window_.controls())
+                if (control->variable && control->variable.address() == table_.field(column).address() &&
+                    !control->name.empty() && control->visible() && control->enabled() && !control->readOnly)
+                    return control;
+    }
+    return nullptr;
 }
 
 void Form::cancel() {

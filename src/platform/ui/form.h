@@ -30,6 +30,11 @@ private:
     void accept();
     void cancel();
     void refuseBlank(const Control& field);
+    /// Tells why the save was refused under "Revise" and gives the field the focus.
+    void refuse(const Control& field, const std::string& text);
+    std::string promptOf(const Control& field) const;
+    /// Where a duplicate key is typed.
+    const Control* keyField() const;
     void restoreField();
 
     WindowManager& window_;

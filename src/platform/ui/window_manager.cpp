@@ -18,6 +18,8 @@ using Kind = Control::Kind;
 constexpr std::chrono::milliseconds displayInterval(50);
 
 thread_local WindowManager* topmost = nullptr;
+/// How many windows the thread has opened, to tell a handler that opened one, such as a lookup.
+thread_local std::size_t windowsOpened = 0;
 thread_local std::string toldStatus;
 
 std::string shownValue(const Control& control) {
@@ -53,6 +55,7 @@ void WindowManager::open(Control layout) {
     static std::atomic<int> opened;
     coverCurrent();
     state_.id = ++opened;
+    ++windowsOpened;
     state_.root = std::move(layout);
     flatten(state_.root, controls_);
     below_ = std::exchange(topmost, this);
@@ -231,12 +234,17 @@ void WindowManager::takeAccepted(const Event& event) {
     if (control.role == Control::Role::Cancel) return cancel();
     if (control.kind != Kind::Button) store(control, event.text);
     const int focusRequests = state_.focusRequests;
+    const std::size_t windows = windowsOpened;
     if (const auto found = handlers_.find(event.control); found != handlers_.end()) Handler(found->second)();
     // A second press while a process ran must not run it again.
     if (control.kind == Kind::Button) frontend().discardInput(state_.id);
+    if (focusRequests != state_.focusRequests || response_ != Response::None) return;
     // Or the next Enter would open the list again.
-    if (control.role == Control::Role::Lookup && focusRequests == state_.focusRequests && response_ == Response::None)
-        focusPast(event.control);
+    if (control.role == Control::Role::Lookup) return focusPast(event.control);
+    // A field whose code opened a lookup sends the focus on past its own lookup button, as that button would.
+    const bool buttonNext =
+        event.control + 1 < std::ssize(controls_) && controls_[event.control + 1]->role == Control::Role::Lookup;
+    if (control.kind != Kind::Button && windows != windowsOpened) focusPast(event.control + (buttonNext ? 1 : 0));
 }
 
 /// Gives the focus to the first control after this one that can take it, or leaves it where it is.

@@ -80,6 +80,8 @@ public:
     void show(std::initializer_list<std::string_view> names, bool shown);
     /// Gives a control the focus, and forgets any button pressed after leaving it.
     void select(std::string_view name);
+    /// Gives the focus to the first control after this one that can take it, as after a lookup button.
+    void selectPast(std::string_view name) { focusPast(idOf(name)); }
     /// The 0-based position of a sheet's current tab.
     std::size_t currentTab(std::string_view sheet) { return static_cast<std::size_t>(toNumber(control(sheet).value)); }
 
