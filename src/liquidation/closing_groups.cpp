@@ -69,9 +69,13 @@ std::string calendarMovementStatement() {
 Rows readCalendarMovement(const std::string& statement) {
     Rows rows = MLC.query(statement);
     if (!rows.failed()) return rows;
-    if (sql::transactionOpen()) rows.status().orThrow();
+    if (sql::transactionOpen()) throw MovementRejected{statement, rows.status()};
+    stopRejected(statement, rows.status());
+}
+
+void stopRejected(const std::string& statement, const Status& status) {
     setClipboard(statement);
-    stop(std::to_string(rows.status().code) + " " + rows.status().driverMessage + " " + statement);
+    stop(std::to_string(status.code) + " " + status.driverMessage + " " + statement);
     throw ClosingStopped();
 }
 
