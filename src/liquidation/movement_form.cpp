@@ -89,8 +89,8 @@ private:
         return writeHolding(calendars, [&] {
             if (request() == Request::Insert) return write();
             if (const std::string invoice = invoiceOf(row_); !invoice.empty())
-                return Status{Status::Refused, "El movimiento está en la factura " + invoice +
-                                                   "; no se puede cambiar ni borrar."};
+                return Status{Status::Refused,
+                    "El movimiento está en la factura " + invoice + "; no se puede cambiar ni borrar."};
             return write();
         });
     }

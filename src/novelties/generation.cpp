@@ -55,7 +55,7 @@ private:
         const CalendarId calendar{request_.convenio, period_.ANO, period_.MES, period_.PERIODO};
         CalendarLock lock(calendar);
         // The list offered every calendar that is not closed, "1" being the only closed state.
-        if (!lock.open(calendar, [](std::string_view state) { return !isClosedCalendar(state); }))
+        if (!lock.open(calendar, isUnclosedCalendar))
             return RegistrarError(CalendarLock::refusal(calendar) + " No se generó nada.");
         // Two periods of a convenio take from the same free lines, one workstation at a time.
         lock.transaction().lock("Lotes " + GLO.CIAUSR + " " + request_.convenio);

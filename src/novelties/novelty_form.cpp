@@ -37,11 +37,6 @@ CalendarId calendarOfNovelty() {
     return {clip(NVNV.CONVENIO), clip(NVNV.ANO), clip(NVNV.MES), clip(NVNV.PERIODO)};
 }
 
-/// The novelty side writes into every calendar but a closed one.
-bool notClosed(std::string_view state) {
-    return !isClosedCalendar(state);
-}
-
 bool isGenerated() {
     return NVNV.MCPCNS != "M" && NVNV.MCPCNS != "N" && !isBlank(NVNV.NROASIENTO) && !isBlank(NVNV.LOTE_SUMINISTRO);
 }
@@ -49,9 +44,12 @@ bool isGenerated() {
 class NoveltyForm : public FormWindow {
 public:
     NoveltyForm()
-        : FormWindow(noveltyFormProcedure(), NVNV, {.historyKey = "Ctrl+'", .complete = [this] {
-                                                        if (request() == Request::Insert) markOrigin();
-                                                    }}),
+        : FormWindow(noveltyFormProcedure(), NVNV,
+              {.historyKey = "Ctrl+'",
+                  .complete =
+                      [this] {
+                          if (request() == Request::Insert) markOrigin();
+                      }}),
           opened_(calendarOfNovelty()) {}
 
 private:
@@ -94,7 +92,8 @@ private:
         std::vector<CalendarId> calendars;
         if (request() != Request::Insert) calendars.push_back(opened_);
         if (request() != Request::Delete) calendars.push_back(calendarOfNovelty());
-        return writeHolding(calendars, write, notClosed);
+        // The novelty side writes into every calendar but a closed one.
+        return writeHolding(calendars, write, isUnclosedCalendar);
     }
 
     Status removeRow() override {
@@ -112,8 +111,8 @@ private:
         static const std::string statement =
             "SELECT COUNT(*) FROM MLC WHERE CONVENIO = $1 AND ANO = $2 AND MES = $3 AND PERIODO = $4 AND "
             "MCPCNS = $5 AND NROASIENTO = $6";
-        const sql::Cell key[] = {opened_.CONVENIO, opened_.ANO, opened_.MES, opened_.PERIODO, clip(NVNV.MCPCNS),
-            clip(NVNV.NROASIENTO)};
+        const sql::Cell key[] = {
+            opened_.CONVENIO, opened_.ANO, opened_.MES, opened_.PERIODO, clip(NVNV.MCPCNS), clip(NVNV.NROASIENTO)};
         const auto rows = sql::session().selectNow(statement, key);
         if (rows->empty() || sql::numberOf(rows->front().front()) == 0) return {};
         return {Status::Refused, "La línea contable " + clip(NVNV.MCPCNS) + " " + clip(NVNV.NROASIENTO) +

@@ -57,7 +57,7 @@ private:
 
 /// A form's write, in a transaction that holds the calendars that the row leaves and enters. A closed one refuses
 /// it, and so does one that another workstation holds too long; either way nothing is written.
-Status writeHolding(std::vector<CalendarId> calendars, const std::function<Status()>& write,
-    OpenTest test = isOpenCalendar);
+Status writeHolding(
+    std::vector<CalendarId> calendars, const std::function<Status()>& write, OpenTest test = isOpenCalendar);
 
 }  // namespace convenios
