@@ -145,11 +145,14 @@ private:
         if (failed()) return;
         Date last = LeerCalendario();
         if (failed()) return;
-        // A line that a liquidated row of any calendar carries was billed already, whatever its batch says now.
+        // A line that a liquidated row of any of the convenio's calendars carries was billed already, whatever its
+        // batch says now. The pairs are gathered once: both engines then look each line up by hashing or an index.
         const std::string free = " AND  MCH.FECHACTABLE <= " + FNSQLFMT(datePicture_.show(last)) + " AND  " +
                                  handledByConvenio() + " AND  " + freeLine() +
-                                 " AND NOT EXISTS (SELECT 1 FROM MLC WHERE MLC.MCPCNS = MCH.MCPCNS AND "
-                                 "MLC.NROASIENTO = MCH.NROASIENTO)";
+                                 " AND NOT EXISTS (SELECT 1 FROM (SELECT DISTINCT MLC.MCPCNS, MLC.NROASIENTO FROM MLC "
+                                 "WHERE MLC.CONVENIO = " +
+                                 FNSQLFMT(request_.convenio) +
+                                 ") L WHERE L.MCPCNS = MCH.MCPCNS AND L.NROASIENTO = MCH.NROASIENTO)";
         const std::string count = " SELECT COUNT(*)" + ownLines() + free;
         trace(" Cargar_MCH count Filtrado ", count);
         // Every line counts twice: when it is loaded and when its novelty is made.
