@@ -61,7 +61,11 @@ CalendarGroups leermlc(bool traced) {
 }
 
 std::string calendarMovementStatement() {
-    return "Select * FROM MLC  WHERE  MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) +
+    return "Select * FROM MLC  WHERE " + calendarCondition();
+}
+
+std::string calendarCondition() {
+    return " MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) +
            " AND  MLC.ANO       = " + FNSQLFMT(GLO.ANO) + " AND  MLC.MES       = " + FNSQLFMT(GLO.MES) +
            " AND  MLC.PERIODO   = " + FNSQLFMT(GLO.PRD);
 }

@@ -41,6 +41,8 @@ struct MovementRejected {
 
 /// Selects the movement of the calendar in the period globals.
 std::string calendarMovementStatement();
+/// The condition of that statement.
+std::string calendarCondition();
 /// Into MLC. Throws ClosingStopped or, inside a transaction, where nobody may be told anything, MovementRejected.
 Rows readCalendarMovement(const std::string& statement);
 

@@ -177,7 +177,7 @@ ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin*
         }
         // Each calendar handed over is verified on its own: what the module invoiced of it, within the
         // classification. Its work is kept and the queue marks it, but it is not closed.
-        if (invoicedRows(false) == 0) {
+        if (countInvoicedRows() == 0) {
             lock.commit();
             calendar.ESTADO = "1";
             fell(calendar, "sin movimiento facturado");
@@ -243,6 +243,15 @@ Long ClosingRun::invoicedRows(bool traced) const {
         if (invoiced) RRU.add("       Mueve Glo:TReg " + std::to_string(count));
     }
     return count;
+}
+
+Long ClosingRun::countInvoicedRows() const {
+    const std::string statement = "SELECT COUNT(*) FROM MLC WHERE " + calendarCondition() +
+                                  (isBlank(GLO.FILTRADO) ? "" : " AND " + clip(GLO.FILTRADO)) + " AND " +
+                                  storedText("MLC.REFERENCIA2") + " <> " + FNSQLFMT("");
+    Rows rows = WDUM.query(statement);
+    if (rows.failed()) throw MovementRejected{statement, rows.status()};
+    return rows.next() ? static_cast<Long>(toNumber(WDUM.C1)) : 0;
 }
 
 /// Success is told once each calendar handed over came through and every state that was due is written. A run that

@@ -40,6 +40,8 @@ private:
     Telling ActualizarEstadoCalendario(QcnvRow& calendar, CalendarLock& lock);
     /// The invoiced rows of the calendar in the period globals, within the classification.
     Long invoicedRows(bool traced) const;
+    /// The same, counted by the database, inside the calendar's transaction.
+    Long countInvoicedRows() const;
     /// Notes that a calendar did not come through, and why, for the run log.
     void fell(const CalendarKey& calendar, std::string why);
     void VerificarCierre();
