@@ -65,9 +65,8 @@ std::string calendarMovementStatement() {
 }
 
 std::string calendarCondition() {
-    return " MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) +
-           " AND  MLC.ANO       = " + FNSQLFMT(GLO.ANO) + " AND  MLC.MES       = " + FNSQLFMT(GLO.MES) +
-           " AND  MLC.PERIODO   = " + FNSQLFMT(GLO.PRD);
+    return " MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) + " AND  MLC.ANO       = " + FNSQLFMT(GLO.ANO) +
+           " AND  MLC.MES       = " + FNSQLFMT(GLO.MES) + " AND  MLC.PERIODO   = " + FNSQLFMT(GLO.PRD);
 }
 
 Rows readCalendarMovement(const std::string& statement) {

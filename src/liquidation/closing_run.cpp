@@ -97,12 +97,14 @@ void ClosingRun::invoiceCalendars() {
         } else if (!isOpenCalendar(CPV.ESTADO)) {
             closedBefore_.insert(calendar);
             fell(calendar, "Calendario Cerrado");
+        } else {
+            passedOver_.try_emplace(calendar, "no pasó la revisión del calendario");
         }
     }
 }
 
 void ClosingRun::fell(const CalendarKey& calendar, std::string why) {
-    fallen_.emplace_back(calendar, std::move(why));
+    fallen_.try_emplace(calendar, std::move(why));
 }
 
 /// The module, the accounting export and the new state of a calendar are one transaction that holds the calendar:
@@ -279,8 +281,13 @@ void ClosingRun::VerificarCierre() {
         }
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     } else {
-        for (const auto& [calendar, why] : fallen_)
-            RRU.add("  Calendario no Terminado QCNV:convenio " + describe(calendar) + " " + why);
+        for (const QcnvRow& calendar : GLO.QCNV) {
+            const auto fallen = fallen_.find(calendar);
+            const auto passedOver = passedOver_.find(calendar);
+            if (fallen == fallen_.end() && passedOver == passedOver_.end()) continue;
+            RRU.add("  Calendario no Terminado QCNV:convenio " + describe(calendar) + " " +
+                    (fallen != fallen_.end() ? fallen : passedOver)->second);
+        }
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
     }
     // The bars end where the run did: at the share of the queued calendars that it closed.

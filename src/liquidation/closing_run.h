@@ -51,8 +51,9 @@ private:
     ClosingGroups asked_;
     /// Those that this run closed, those that it found closed, and those whose work it kept, closed or not.
     std::set<CalendarKey> closed_, closedBefore_, cameThrough_;
-    /// Those that did not come through, in queue order, with the reason.
-    std::vector<std::pair<CalendarKey, std::string>> fallen_;
+    /// Those that did not come through, with the reason; and those that their check passed over, which the log also
+    /// names when the run fails.
+    std::map<CalendarKey, std::string> fallen_, passedOver_;
     /// Whether any calendar was handed to its module in this run.
     bool handedOver_ = false;
 };
