@@ -61,17 +61,24 @@ CalendarGroups leermlc(bool traced) {
 }
 
 std::string calendarMovementStatement() {
-    return "Select * FROM MLC  WHERE  MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) +
-           " AND  MLC.ANO       = " + FNSQLFMT(GLO.ANO) + " AND  MLC.MES       = " + FNSQLFMT(GLO.MES) +
-           " AND  MLC.PERIODO   = " + FNSQLFMT(GLO.PRD);
+    return "Select * FROM MLC  WHERE " + calendarCondition();
+}
+
+std::string calendarCondition() {
+    return " MLC.CONVENIO  = " + FNSQLFMT(GLO.CONVENIO) + " AND  MLC.ANO       = " + FNSQLFMT(GLO.ANO) +
+           " AND  MLC.MES       = " + FNSQLFMT(GLO.MES) + " AND  MLC.PERIODO   = " + FNSQLFMT(GLO.PRD);
 }
 
 Rows readCalendarMovement(const std::string& statement) {
     Rows rows = MLC.query(statement);
     if (!rows.failed()) return rows;
-    if (sql::transactionOpen()) rows.status().orThrow();
+    if (sql::transactionOpen()) throw MovementRejected{statement, rows.status()};
+    stopRejected(statement, rows.status());
+}
+
+void stopRejected(const std::string& statement, const Status& status) {
     setClipboard(statement);
-    stop(std::to_string(rows.status().code) + " " + rows.status().driverMessage + " " + statement);
+    stop(std::to_string(status.code) + " " + status.driverMessage + " " + statement);
     throw ClosingStopped();
 }
 

@@ -33,15 +33,25 @@ using ClosingGroups = std::map<CalendarKey, CalendarGroups>;
 /// The user has been shown a rejected statement, and the closing must go no further.
 struct ClosingStopped {};
 
+/// A movement statement rejected inside a calendar's transaction: the user is told once that is undone.
+struct MovementRejected {
+    std::string statement;
+    Status status;
+};
+
 /// Selects the movement of the calendar in the period globals.
 std::string calendarMovementStatement();
-/// Into MLC. Throws ClosingStopped or, inside a transaction, where nobody may be told anything, DatabaseError.
+/// The condition of that statement.
+std::string calendarCondition();
+/// Into MLC. Throws ClosingStopped or, inside a transaction, where nobody may be told anything, MovementRejected.
 Rows readCalendarMovement(const std::string& statement);
 
 /// Tells and logs each fault of the calendar in the period globals, and leaves CPV and CNV loaded.
 bool ValidarCalendarioCierre();
 /// The groups of the calendar in the period globals. Throws as readCalendarMovement does.
 CalendarGroups leermlc(bool traced);
+/// Stops the closing: the user sees the code, the driver's message and the statement, which is on the clipboard.
+[[noreturn]] void stopRejected(const std::string& statement, const Status& status);
 /// The groups of every queued calendar that passes its check. Throws ClosingStopped.
 ClosingGroups creaqmlc(bool traced);
 

@@ -92,11 +92,19 @@ bool ClosingRun::regenerationAgreed() {
 void ClosingRun::invoiceCalendars() {
     for (QcnvRow& calendar : GLO.QCNV) {
         takePeriod(calendar);
-        if (ValidarCalendarioCierre())
+        if (ValidarCalendarioCierre()) {
             EjecutarPoliticaCierre(calendar);
-        else if (!isOpenCalendar(CPV.ESTADO))
+        } else if (!isOpenCalendar(CPV.ESTADO)) {
             closedBefore_.insert(calendar);
+            fell(calendar, "Calendario Cerrado");
+        } else {
+            passedOver_.try_emplace(calendar, "no pasó la revisión del calendario");
+        }
     }
+}
+
+void ClosingRun::fell(const CalendarKey& calendar, std::string why) {
+    fallen_.try_emplace(calendar, std::move(why));
 }
 
 /// The module, the accounting export and the new state of a calendar are one transaction that holds the calendar:
@@ -106,11 +114,31 @@ void ClosingRun::EjecutarPoliticaCierre(QcnvRow& calendar) {
     // One whose module ran in an earlier run of the window is only closed.
     if (calendar.ESTADO != "1") {
         module.emplace(GLO.PATHDLL, CNV.PLTFCT);
-        if (!module->exists()) return message("Politica " + module->path(), " No ubicada ", MessageIcon::Stop);
+        if (!module->exists()) {
+            fell(calendar, "Politica " + module->path() + " No ubicada");
+            return message("Politica " + module->path(), " No ubicada ", MessageIcon::Stop);
+        }
     }
     // The module's set statements read the calendar's movement, which a bulk load may have just filled.
     if (module) sql::freshenStatistics();
-    if (const Telling tell = invoiceAndClose(calendar, module ? &*module : nullptr)) tell();
+    const CalendarId id = currentCalendar();
+    Telling tell;
+    // Whatever goes wrong inside, the calendar's transaction is undone before the user hears of it.
+    try {
+        tell = invoiceAndClose(calendar, module ? &*module : nullptr);
+    } catch (const MovementRejected& rejected) {
+        fell(calendar, rejected.status.describe());
+        stopRejected(rejected.statement, rejected.status);
+    } catch (const DatabaseError& error) {
+        // Held too long by another workstation, or its work refused at the end: the others go on.
+        const std::string why = error.what();
+        fell(calendar, why);
+        tell = [id, why] {
+            message("El calendario " + id.describe() + " no se cerró.|" + why + "|No se escribió nada.", "Revise",
+                MessageIcon::Stop);
+        };
+    }
+    if (tell) tell();
 }
 
 ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin* module) {
@@ -118,28 +146,45 @@ ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin*
     CalendarLock lock(id);
     if (!lock.open(id)) {
         closedBefore_.insert(calendar);
+        fell(calendar, CalendarLock::refusal(id));
         return [id] { message(CalendarLock::refusal(id) + "|No se escribió nada.", "Revise", MessageIcon::Stop); };
     }
     // The user was asked before the lock, and another workstation may have invoiced the calendar since.
     const auto asked = asked_.find(calendar);
-    if (invoicesOf(leermlc(false)) != invoicesOf(asked == asked_.end() ? CalendarGroups{} : asked->second))
+    if (invoicesOf(leermlc(false)) != invoicesOf(asked == asked_.end() ? CalendarGroups{} : asked->second)) {
+        fell(calendar, "se facturó en otra estación mientras tanto");
         return [id] {
             message("El calendario " + id.describe() +
                         " se facturó en otra estación mientras tanto.|No se escribió nada; ciérrelo de nuevo para "
                         "decidir si se regenera.",
                 "Revise", MessageIcon::Stop);
         };
+    }
     if (module) {
+        handedOver_ = true;
         GLO.TREG = 0;
         GLO.STRING = GLO.GEN_IMS;
         const Plugin::Result result = callGuarded(*module);
-        if (result.failed()) return [module, result] { tellModuleFailure(*module, result); };
-        if (settings_.nativeExport == 2)
+        if (result.failed()) {
+            fell(calendar, "Politica " + module->path() + " " + result.reason);
+            return [module, result] { tellModuleFailure(*module, result); };
+        }
+        if (settings_.nativeExport == 2) {
             settings_.accounting.EjecutarSpExportacion();
-        else if (settings_.nativeExport != 0 && GLO.TREG <= 0)
+        } else if (settings_.nativeExport != 0 && GLO.TREG <= 0) {
+            fell(calendar, "Proceso No Terminado Satisfactoriamente");
             return [] {
                 message("Proceso No Terminado Satisfactoriamente ", "Por Continua , Revise ", MessageIcon::Stop);
             };
+        }
+        // Each calendar handed over is verified on its own: what the module invoiced of it, within the
+        // classification. Its work is kept and the queue marks it, but it is not closed.
+        if (countInvoicedRows() == 0) {
+            lock.commit();
+            calendar.ESTADO = "1";
+            fell(calendar, "sin movimiento facturado");
+            return {};
+        }
     }
     return ActualizarEstadoCalendario(calendar, lock);
 }
@@ -155,12 +200,14 @@ ClosingRun::Telling ClosingRun::ActualizarEstadoCalendario(QcnvRow& calendar, Ca
         }
         lock.commit();
         calendar.ESTADO = "1";
+        cameThrough_.insert(calendar);
         return {};
     }
     if (!CPV.lookup(calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO)) {
         lock.commit();
         calendar.ESTADO = "1";
         RRU.add("  Calendario no Ubicado QCNV:convenio " + describe(calendar));
+        fell(calendar, "Calendario no Ubicado");
         return [calendar = CalendarKey(calendar)] {
             message("Calendario no Ubicado " + describe(calendar), "Revise", MessageIcon::Stop);
         };
@@ -170,48 +217,86 @@ ClosingRun::Telling ClosingRun::ActualizarEstadoCalendario(QcnvRow& calendar, Ca
     if (const Status status = CPV.update(before); status.failed()) {
         const std::string fault = " ESTADO DEL Calendario no SE PUDO ACTUALIZAR " + describe(calendar);
         RRU.add(" " + fault + " Revise " + status.describe());
+        fell(calendar, "ESTADO DEL Calendario no SE PUDO ACTUALIZAR");
         return [fault, status] { message(fault, "Revise " + status.describe(), MessageIcon::Stop); };
     }
     lock.commit();
     calendar.ESTADO = "1";
     closed_.insert(calendar);
+    cameThrough_.insert(calendar);
     trace("  Calendario Cerrado QCNV:convenio " + describe(calendar));
     return {};
 }
 
-/// The trace of what is invoiced of the calendar in the period globals, within the classification.
-void ClosingRun::hasInvoicedRows() const {
+Long ClosingRun::invoicedRows(bool traced) const {
     const std::string statement = calendarMovementStatement() +
                                   (isBlank(GLO.FILTRADO) ? "" : " AND " + clip(GLO.FILTRADO)) + "  ORDER BY " +
                                   (isBlank(GLO.ORDEN) ? "" : clip(GLO.ORDEN) + ",") + "MLC.CPTCNV";
-    trace(" ");
-    trace(" En verifica " + statement);
-    GLO.TREG = 0;
+    if (traced) {
+        RRU.add(" ");
+        RRU.add(" En verifica " + statement);
+    }
+    Long count = 0;
     for (Rows rows = readCalendarMovement(statement); rows.next(); display()) {
         const bool invoiced = !isBlank(MLC.REFERENCIA2);
-        if (invoiced) ++GLO.TREG;
+        if (invoiced) ++count;
+        if (!traced) continue;
         RRU.add(" EN EL CICLO " + MLC.CONVENIO + " MLC:REFERENCIA2 " + MLC.REFERENCIA2 + " MLC.CPTCNV " + MLC.CPTCNV);
-        if (invoiced) RRU.add("       Mueve Glo:TReg " + std::to_string(GLO.TREG));
+        if (invoiced) RRU.add("       Mueve Glo:TReg " + std::to_string(count));
     }
+    return count;
 }
 
-/// Success is told only when every queued calendar was closed. Those that were not stay queued, unless another
-/// workstation closed them.
+Long ClosingRun::countInvoicedRows() const {
+    const std::string statement = "SELECT COUNT(*) FROM MLC WHERE " + calendarCondition() +
+                                  (isBlank(GLO.FILTRADO) ? "" : " AND " + clip(GLO.FILTRADO)) + " AND " +
+                                  storedText("MLC.REFERENCIA2") + " <> " + FNSQLFMT("");
+    Rows rows = WDUM.query(statement);
+    if (rows.failed()) throw MovementRejected{statement, rows.status()};
+    return rows.next() ? static_cast<Long>(toNumber(WDUM.C1)) : 0;
+}
+
+/// Success is told once each calendar handed over came through and every state that was due is written. A run that
+/// handed none over rests on what is invoiced of the last queued calendar. After a failure the calendars that came
+/// through leave the queue, and those that another workstation closed; the others stay as they were.
 void ClosingRun::VerificarCierre() {
     if (settings_.traced) {
         for (const QcnvRow& calendar : GLO.QCNV) {
             takePeriod(calendar);
-            hasInvoicedRows();
+            GLO.TREG = invoicedRows(true);
+        }
+    }
+    bool succeeded = fallen_.empty();
+    if (succeeded && !handedOver_ && !GLO.QCNV.empty()) {
+        takePeriod(GLO.QCNV[GLO.QCNV.size() - 1]);
+        succeeded = invoicedRows(false) > 0;
+        if (!succeeded) fell(GLO.QCNV[GLO.QCNV.size() - 1], "sin movimiento facturado");
+    }
+    if (succeeded) {
+        // The calendars that this run did not close are checked once more, as their states were settled.
+        for (const QcnvRow& calendar : GLO.QCNV) {
+            if (closed_.contains(calendar)) continue;
+            takePeriod(calendar);
+            ValidarCalendarioCierre();
+        }
+    } else {
+        for (const QcnvRow& calendar : GLO.QCNV) {
+            const auto fallen = fallen_.find(calendar);
+            const auto passedOver = passedOver_.find(calendar);
+            if (fallen == fallen_.end() && passedOver == passedOver_.end()) continue;
+            RRU.add("  Calendario no Terminado QCNV:convenio " + describe(calendar) + " " +
+                    (fallen != fallen_.end() ? fallen : passedOver)->second);
         }
     }
     // The bars end where the run did, at the share of the queued calendars that it closed, while its message is read.
     moveBars(static_cast<double>(closed_.size()), static_cast<double>(GLO.QCNV.size()), 1, 1);
-    if (closed_.size() == GLO.QCNV.size())
+    if (succeeded)
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
-    GLO.QCNV.removeIf(
-        [&](const QcnvRow& calendar) { return closed_.contains(calendar) || closedBefore_.contains(calendar); });
+    GLO.QCNV.removeIf([&](const QcnvRow& calendar) {
+        return succeeded || cameThrough_.contains(calendar) || closedBefore_.contains(calendar);
+    });
 }
 
 }  // namespace convenios

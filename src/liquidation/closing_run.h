@@ -38,14 +38,24 @@ private:
     void EjecutarPoliticaCierre(QcnvRow& calendar);
     Telling invoiceAndClose(QcnvRow& calendar, const Plugin* module);
     Telling ActualizarEstadoCalendario(QcnvRow& calendar, CalendarLock& lock);
-    void hasInvoicedRows() const;
+    /// The invoiced rows of the calendar in the period globals, within the classification.
+    Long invoicedRows(bool traced) const;
+    /// The same, counted by the database, inside the calendar's transaction.
+    Long countInvoicedRows() const;
+    /// Notes that a calendar did not come through, and why, for the run log.
+    void fell(const CalendarKey& calendar, std::string why);
     void VerificarCierre();
 
     const ClosingSettings& settings_;
     /// The groups as the user was asked about their invoices.
     ClosingGroups asked_;
-    /// Those that this run closed, and those that it found closed.
-    std::set<CalendarKey> closed_, closedBefore_;
+    /// Those that this run closed, those that it found closed, and those whose work it kept, closed or not.
+    std::set<CalendarKey> closed_, closedBefore_, cameThrough_;
+    /// Those that did not come through, with the reason; and those that their check passed over, which the log also
+    /// names when the run fails.
+    std::map<CalendarKey, std::string> fallen_, passedOver_;
+    /// Whether any calendar was handed to its module in this run.
+    bool handedOver_ = false;
 };
 
 }  // namespace convenios

@@ -64,7 +64,8 @@ class MovementForm : public FormWindow {
 public:
     MovementForm()
         : FormWindow({"Zqrb:frmMLC", "MLC", securedControls()}, MLC, {.historyKey = "Ctrl+H", .asksOnCancel = true}),
-          opened_(calendarOfRow()) {}
+          opened_(calendarOfRow()),
+          row_(MLC.CNS) {}
 
 private:
     Control layout() override {
@@ -79,19 +80,30 @@ private:
         control("?MLC:F_LIQ").readOnly = false;
     }
 
-    /// The row leaves the calendar it was in and enters the one it names; neither may be closed.
+    /// The row leaves the calendar it was in and enters the one it names; neither may be closed. An invoiced row
+    /// stays as its invoice was totalled.
     Status writeRow(const std::function<Status()>& write) override {
         std::vector<CalendarId> calendars;
         if (request() != Request::Insert) calendars.push_back(opened_);
         if (request() != Request::Delete) calendars.push_back(calendarOfRow());
-        CalendarLock lock(calendars);
-        if (const auto closed = lock.closedOne()) return {Status::Refused, CalendarLock::refusal(*closed)};
-        Status status = write();
-        if (!status.failed()) lock.commit();
-        return status;
+        return writeHolding(calendars, [&] {
+            if (request() == Request::Insert) return write();
+            if (const std::string invoice = invoiceOf(row_); !invoice.empty())
+                return Status{Status::Refused,
+                    "El movimiento está en la factura " + invoice + "; no se puede cambiar ni borrar."};
+            return write();
+        });
+    }
+
+    /// The invoice of the stored row, as read under the lock; blank however it is stored.
+    static std::string invoiceOf(const std::string& cns) {
+        const sql::Cell key[] = {cns};
+        const auto rows = sql::session().selectNow("SELECT REFERENCIA2 FROM MLC WHERE CNS = $1", key);
+        return rows->empty() ? std::string() : clip(sql::textOf(rows->front().front()));
     }
 
     CalendarId opened_;
+    std::string row_;
 };
 
 const Export exported("Zqrb:frmMLC", Export::Window, Zqrb::frmMLC);

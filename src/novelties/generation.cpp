@@ -54,7 +54,9 @@ private:
         // The question came before the lock; what it rested on is read again under it.
         const CalendarId calendar{request_.convenio, period_.ANO, period_.MES, period_.PERIODO};
         CalendarLock lock(calendar);
-        if (!lock.open(calendar)) return RegistrarError(CalendarLock::refusal(calendar) + " No se generó nada.");
+        // The list offered every calendar that is not closed, "1" being the only closed state.
+        if (!lock.open(calendar, isUnclosedCalendar))
+            return RegistrarError(CalendarLock::refusal(calendar) + " No se generó nada.");
         // Two periods of a convenio take from the same free lines, one workstation at a time.
         lock.transaction().lock("Lotes " + GLO.CIAUSR + " " + request_.convenio);
         const bool failedBefore = failed();
@@ -143,8 +145,14 @@ private:
         if (failed()) return;
         Date last = LeerCalendario();
         if (failed()) return;
+        // A line that a liquidated row of any of the convenio's calendars carries was billed already, whatever its
+        // batch says now. The pairs are gathered once: both engines then look each line up by hashing or an index.
         const std::string free = " AND  MCH.FECHACTABLE <= " + FNSQLFMT(datePicture_.show(last)) + " AND  " +
-                                 handledByConvenio() + " AND  " + freeLine();
+                                 handledByConvenio() + " AND  " + freeLine() +
+                                 " AND NOT EXISTS (SELECT 1 FROM (SELECT DISTINCT MLC.MCPCNS, MLC.NROASIENTO FROM MLC "
+                                 "WHERE MLC.CONVENIO = " +
+                                 FNSQLFMT(request_.convenio) +
+                                 ") L WHERE L.MCPCNS = MCH.MCPCNS AND L.NROASIENTO = MCH.NROASIENTO)";
         const std::string count = " SELECT COUNT(*)" + ownLines() + free;
         trace(" Cargar_MCH count Filtrado ", count);
         // Every line counts twice: when it is loaded and when its novelty is made.

@@ -2,6 +2,7 @@
 #include "novelties/novelty.h"
 #include "novelties/novelty_form_layout.h"
 #include "novelties/structure_codes.h"
+#include "shell/calendar_lock.h"
 #include "shell/form_window.h"
 #include "shell/settings.h"
 #include "suite/dialogs.h"
@@ -32,6 +33,10 @@ void CargarConcepto() {
     CPT.lookup(NVNV.CONCEPTO);
 }
 
+CalendarId calendarOfNovelty() {
+    return {clip(NVNV.CONVENIO), clip(NVNV.ANO), clip(NVNV.MES), clip(NVNV.PERIODO)};
+}
+
 bool isGenerated() {
     return NVNV.MCPCNS != "M" && NVNV.MCPCNS != "N" && !isBlank(NVNV.NROASIENTO) && !isBlank(NVNV.LOTE_SUMINISTRO);
 }
@@ -39,9 +44,13 @@ bool isGenerated() {
 class NoveltyForm : public FormWindow {
 public:
     NoveltyForm()
-        : FormWindow(noveltyFormProcedure(), NVNV, {.historyKey = "Ctrl+'", .complete = [this] {
-                                                        if (request() == Request::Insert) markOrigin();
-                                                    }}) {}
+        : FormWindow(noveltyFormProcedure(), NVNV,
+              {.historyKey = "Ctrl+'",
+                  .complete =
+                      [this] {
+                          if (request() == Request::Insert) markOrigin();
+                      }}),
+          opened_(calendarOfNovelty()) {}
 
 private:
     bool prepare() override {
@@ -78,12 +87,38 @@ private:
         message(released_.failed() ? clip(released_.driverMessage) + " " + release_ : release_);
     }
 
+    /// The novelty leaves the calendar it was in and enters the one it names, which a closing may hold meanwhile.
+    Status writeRow(const std::function<Status()>& write) override {
+        std::vector<CalendarId> calendars;
+        if (request() != Request::Insert) calendars.push_back(opened_);
+        if (request() != Request::Delete) calendars.push_back(calendarOfNovelty());
+        // The novelty side writes into every calendar but a closed one.
+        return writeHolding(calendars, write, isUnclosedCalendar);
+    }
+
     Status removeRow() override {
+        if (isGenerated())
+            if (const Status liquidated = refuseLiquidatedLine(); liquidated.failed()) return liquidated;
         Transaction both;
         Status status = NVNV.remove();
         if (!status.failed() && isGenerated()) status = LiberarLoteSuministro();
         if (!status.failed()) both.commit();
         return status;
+    }
+
+    /// A line whose value is in a liquidated row of the calendar stays taken, or it would be billed again.
+    Status refuseLiquidatedLine() const {
+        static const std::string statement =
+            "SELECT COUNT(*) FROM MLC WHERE CONVENIO = $1 AND ANO = $2 AND MES = $3 AND PERIODO = $4 AND "
+            "MCPCNS = $5 AND NROASIENTO = $6";
+        const sql::Cell key[] = {
+            opened_.CONVENIO, opened_.ANO, opened_.MES, opened_.PERIODO, clip(NVNV.MCPCNS), clip(NVNV.NROASIENTO)};
+        const auto rows = sql::session().selectNow(statement, key);
+        if (rows->empty() || sql::numberOf(rows->front().front()) == 0) return {};
+        return {Status::Refused, "La línea contable " + clip(NVNV.MCPCNS) + " " + clip(NVNV.NROASIENTO) +
+                                     " de esta novedad está liquidada en " + opened_.describe() +
+                                     ".|Borre primero esa liquidación; después de borrar la novedad, reliquide el "
+                                     "periodo."};
     }
 
     Status LiberarLoteSuministro() {
@@ -133,6 +168,7 @@ private:
     }
 
     String<40> NOMBRE;
+    CalendarId opened_;
     /// The statement that freed the accounting line of a deleted novelty, and how it went.
     std::string release_;
     Status released_;

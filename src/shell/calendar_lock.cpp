@@ -28,8 +28,8 @@ std::optional<std::string> readState(const CalendarId& calendar, bool locking) {
     return sql::textOf(rows->front().front());
 }
 
-bool isOpen(const std::optional<std::string>& state) {
-    return !state || isOpenCalendar(*state);
+bool isOpen(const std::optional<std::string>& state, OpenTest test = isOpenCalendar) {
+    return !state || test(*state);
 }
 
 }  // namespace
@@ -51,14 +51,14 @@ CalendarLock::CalendarLock(std::vector<CalendarId> calendars) {
     }
 }
 
-bool CalendarLock::open(const CalendarId& calendar) const {
+bool CalendarLock::open(const CalendarId& calendar, OpenTest test) const {
     const auto found = states_.find(calendar);
-    return found == states_.end() || isOpen(found->second);
+    return found == states_.end() || isOpen(found->second, test);
 }
 
-std::optional<CalendarId> CalendarLock::closedOne() const {
+std::optional<CalendarId> CalendarLock::closedOne(OpenTest test) const {
     for (const auto& [calendar, state] : states_)
-        if (!open(calendar)) return calendar;
+        if (!open(calendar, test)) return calendar;
     return std::nullopt;
 }
 
@@ -72,6 +72,18 @@ bool CalendarLock::refuseClosed(std::string_view caption) {
 
 std::string CalendarLock::refusal(const CalendarId& calendar) {
     return "El calendario " + calendar.describe() + " está cerrado.";
+}
+
+Status writeHolding(std::vector<CalendarId> calendars, const std::function<Status()>& write, OpenTest test) {
+    try {
+        CalendarLock lock(std::move(calendars));
+        if (const auto closed = lock.closedOne(test)) return {Status::Refused, CalendarLock::refusal(*closed)};
+        Status status = write();
+        if (!status.failed()) lock.commit();
+        return status;
+    } catch (const DatabaseError& error) {
+        return {Status::Refused, error.what()};
+    }
 }
 
 }  // namespace convenios

@@ -1,12 +1,14 @@
 // Keeps other workstations off a calendar's movement, invoices and state while this one writes them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sql/session.h"
+#include "suite/states.h"
 
 namespace convenios {
 
@@ -18,6 +20,9 @@ struct CalendarId {
     /// "C01 2026 03 01", for the user.
     std::string describe() const;
 };
+
+/// Whether a writer takes a calendar in that state as open. The liquidation side takes only a blank one.
+using OpenTest = bool (*)(std::string_view state);
 
 /// The calendar of the period globals.
 CalendarId currentCalendar();
@@ -32,10 +37,10 @@ public:
     explicit CalendarLock(std::vector<CalendarId> calendars);
     explicit CalendarLock(CalendarId calendar) : CalendarLock(std::vector{std::move(calendar)}) {}
 
-    /// Not closed: blank however it is stored, or no calendar row at all.
-    bool open(const CalendarId& calendar) const;
+    /// Not closed: blank however it is stored (or open by the writer's own test), or no calendar row at all.
+    bool open(const CalendarId& calendar, OpenTest test = isOpenCalendar) const;
     /// The first of the calendars that is closed, if any.
-    std::optional<CalendarId> closedOne() const;
+    std::optional<CalendarId> closedOne(OpenTest test = isOpenCalendar) const;
     /// False when one of the calendars is closed: the transaction is then undone and the user told.
     bool refuseClosed(std::string_view caption);
     /// What the user is told of a closed calendar that was to be written.
@@ -49,5 +54,10 @@ private:
     /// The state of each calendar as read under the lock; none for a calendar without a row.
     std::map<CalendarId, std::optional<std::string>> states_;
 };
+
+/// A form's write, in a transaction that holds the calendars that the row leaves and enters. A closed one refuses
+/// it, and so does one that another workstation holds too long; either way nothing is written.
+Status writeHolding(
+    std::vector<CalendarId> calendars, const std::function<Status()>& write, OpenTest test = isOpenCalendar);
 
 }  // namespace convenios

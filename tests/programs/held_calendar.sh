@@ -1,5 +1,6 @@
 # While another program holds March's calendar, the closing, the liquidation, the deletion and the generation each
-# wait a bounded time, tell the user that the data is in use, and write nothing; once it is let go, the closing goes on.
+# wait a bounded time, tell the user that the data is in use, and write nothing to it; the closing goes on with the next
+# calendar, and once the first is let go, closes it too.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
@@ -45,7 +46,7 @@ let_go() {
 }
 
 written() {
-    ask "SELECT (SELECT COUNT(*) FROM MLC), (SELECT SUM(VALOR) FROM MLC), (SELECT COUNT(*) FROM FCT),
+    ask "SELECT (SELECT COUNT(*) FROM MLC), (SELECT SUM(VALOR) FROM MLC), (SELECT COUNT(*) FROM FCT WHERE CONVENIO = 'C01'),
         (SELECT COUNT(*) FROM NVNV), (SELECT COUNT(*) FROM MCH WHERE LOTE_SUMINISTRO LIKE 'C01%')"
 }
 
@@ -55,10 +56,19 @@ for engine in sqlite postgresql; do
     office $engine company.sql march_movement.sql supply_lines.sql
     before=$(written)
     hold
-    closing C01 "Con Nomina" >closing.scenario
+    # On SQLite the other program holds the whole database, C02 too.
+    closing C01 "Con Nomina" "$(queue C02)" >closing.scenario
     convenios-replay --db "$database" closing.scenario >closing.out
-    told "a held closing on $engine" closing.out "message \[Revise\] El cierre se interrumpió.\\\\n.*$busy" \
-        "^row C01 | 2026 | 03 | 01 |"
+    told "a held closing on $engine" closing.out \
+        "message \[Revise\] El calendario C01 2026 03 01 no se cerró.\\\\n.*$busy.*\\\\nNo se escribió nada." \
+        "Calendario no Terminado QCNV:convenio C01 .*$busy" "Proceso NO Terminado Satisfactoriamente" \
+        "^row C01 | 2026 | 03 | 01 |  |"
+    if [ $engine = postgresql ]; then
+        ! grep -q "^row C02" closing.out || fail "a held closing on $engine kept C02 queued: $(cat closing.out)"
+        expect "a held closing on $engine" "SELECT CONVENIO, ESTADO FROM CPV WHERE MES = '03' ORDER BY 1" "C01| C02|1"
+    else
+        told "a held closing on $engine" closing.out "El calendario C02 2026 03 01 no se cerró" "^row C02 | 2026 | 03 | 01 |  |"
+    fi
     liquidation C01 >liquidation.scenario
     convenios-replay --db "$database" liquidation.scenario >liquidation.out
     told "a held liquidation on $engine" liquidation.out \
@@ -72,6 +82,7 @@ for engine in sqlite postgresql; do
     let_go
     [ "$(written)" = "$before" ] || fail "a held calendar on $engine: $(written), not $before"
 
+    closing C01 "Con Nomina" >closing.scenario
     convenios-replay --db "$database" closing.scenario >closing.out
     told "a closing let go on $engine" closing.out "\] Proceso Terminado Satisfactoriamente"
     expect_sound "a closing let go on $engine"

@@ -13,8 +13,9 @@ replay() {
 close_march() {
     replay "start Wqrb:CierreCNV" "click ?Button4" "type ?GLO:CONVENIO C01" "click ?CallLookup:2" "click ?Select" \
         "click Aceptar" "type ?GLO:F_CIERRE 31.03.2026" "click Aceptar" "$@"
-    # The sample module invoices employees only: T02's row keeps the calendar open, and the run says so.
-    grep -q "^message \[Por Verifica Revise\] Proceso NO Terminado Satisfactoriamente" transcript &&
+    # The sample module invoices employees only: the run comes through, and T02's row keeps the calendar open, as the
+    # log says.
+    grep -q "^message \[OK\] Proceso Terminado Satisfactoriamente" transcript &&
         grep -q "NROQUEHAY# 1 NROCERRADOS# 0" transcript || fail "closing on $engine: $(cat transcript)"
 }
 

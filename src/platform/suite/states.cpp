@@ -34,6 +34,10 @@ bool isClosedCalendar(std::string_view state) {
     return clipView(state) == closed;
 }
 
+bool isUnclosedCalendar(std::string_view state) {
+    return !isClosedCalendar(state);
+}
+
 std::string freeLine(std::string_view column) {
     return blank(column);
 }

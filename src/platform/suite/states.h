@@ -17,6 +17,7 @@ bool isOpenCalendar(std::string_view state);
 /// The novelty side and the lookups offer every calendar that is not closed, "1" being the only state written.
 std::string unclosedCalendar(std::string_view column = "CPV.ESTADO");
 bool isClosedCalendar(std::string_view state);
+bool isUnclosedCalendar(std::string_view state);
 
 /// An accounting line that no batch of novelties holds yet.
 std::string freeLine(std::string_view column = "MCH.LOTE_SUMINISTRO");
