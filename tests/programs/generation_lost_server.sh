@@ -2,10 +2,8 @@
 # found was taken, and the run log tells why.
 set -euo pipefail
 build=$1
-if [ -z "${OWN_SERVER:-}" ]; then OWN_SERVER=1 exec "$(dirname "$0")/../../tools/with-postgres" bash "$0" "$@"; fi
-source "$(dirname "$0")/../support/workplace.sh"
+source "$(dirname "$0")/../support/workplace.sh" own-server
 office postgresql company.sql
-databases=()  # They go with the server.
 
 # 3,000 free lines of C01, and the novelty of the 1,500th takes for ever.
 psql -qX -v ON_ERROR_STOP=1 "$database" <<'SQL'

@@ -1,10 +1,8 @@
 # When the server stops in the middle of a report the user gets an error, and neither pages nor a file.
 set -euo pipefail
 build=$1
-if [ -z "${OWN_SERVER:-}" ]; then OWN_SERVER=1 exec "$(dirname "$0")/../../tools/with-postgres" bash "$0" "$@"; fi
-source "$(dirname "$0")/../support/workplace.sh"
+source "$(dirname "$0")/../support/workplace.sh" own-server
 new_database postgresql
-databases=()  # They go with the server.
 
 # The last of 3,001 employees has a concept of their own, and reading that concept takes for ever.
 cat >script <<'END'

@@ -2,10 +2,8 @@
 # writes nothing, and the call after it works on a new connection.
 set -euo pipefail
 build=$1
-if [ -z "${OWN_SERVER:-}" ]; then OWN_SERVER=1 exec "$(dirname "$0")/../../tools/with-postgres" bash "$0" "$@"; fi
-source "$(dirname "$0")/../support/workplace.sh"
+source "$(dirname "$0")/../support/workplace.sh" own-server
 new_database postgresql
-databases=()  # They go with the server.
 
 # Kills one of the workstation's server processes, which makes the server restart every other one, and waits until
 # it answers again.

@@ -1,6 +1,10 @@
 # Sourced by tests that run the programs, with the build folder in $build. It moves to an empty folder that is removed
-# afterwards, with links to ./fixtures and to the sample and test modules in ./plugins.
+# afterwards, with links to ./fixtures and to the sample and test modules in ./plugins. A test that stops or breaks the
+# server sources it with the word own-server: the test then runs again beside a server of its own, and its databases go
+# with that server.
 tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+own_server=${OWN_SERVER:-}
+if [ "${1:-}" = own-server ] && [ -z "$own_server" ]; then OWN_SERVER=1 exec "$tests/../tools/with-postgres" bash "$0" "$build"; fi
 build=$(cd "$build" && pwd)
 workplace=$(mktemp -d)
 databases=()
@@ -8,7 +12,7 @@ databases=()
 on_server() { psql -qX -v ON_ERROR_STOP=1 -h "$CONVENIOS_TEST_PG" -U admin -d postgres "${@/#/--command=}"; }
 
 leave_workplace() {
-    for name in "${databases[@]}"; do on_server "DROP DATABASE $name WITH (FORCE)"; done
+    [ -n "$own_server" ] || for name in "${databases[@]}"; do on_server "DROP DATABASE $name WITH (FORCE)"; done
     rm -rf "$workplace"
 }
 trap leave_workplace EXIT
