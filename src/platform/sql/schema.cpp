@@ -97,7 +97,7 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
             break;
         }
         // PostgreSQL's date takes only dates; SQLite's text must be one, written as 2026-03-31.
-        case FieldKind::Date: return postgres ? "isfinite(" + column + ")" : column + " IS NULL OR date(" + column + ") IS " + column;
+        case FieldKind::Date: return postgres ? "isfinite(" + column + ")" : column + " IS NULL OR date(julianday(" + column + ")) IS " + column;
         case FieldKind::Real:
         case FieldKind::Decimal:
             rule = postgres ? column + " > '-Infinity' AND " + column + " < 'Infinity'"
