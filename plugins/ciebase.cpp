@@ -33,10 +33,10 @@ std::string nextInvoiceNumber() {
 /// Earnings less deductions of the rows that carry the invoice.
 Real valueOf(const std::string& invoice) {
     Decimal<6> total;
-    Rows rows = Rows(
-        "SELECT CASE WHEN " + earning() + " THEN MLC.VALOR ELSE -MLC.VALOR END FROM MLC"
-        " LEFT JOIN CPT ON CPT.CONCEPTO = MLC.CONCEPTO WHERE " +
-        periodCondition("MLC.") + " AND " + carriesInvoice(invoice))
+    Rows rows = Rows("SELECT CASE WHEN " + earning() +
+                     " THEN MLC.VALOR ELSE -MLC.VALOR END FROM MLC"
+                     " LEFT JOIN CPT ON CPT.CONCEPTO = MLC.CONCEPTO WHERE " +
+                     periodCondition("MLC.") + " AND " + carriesInvoice(invoice))
                     .orThrow();
     while (rows.next()) total += rows.number(0);
     return rounded(total, 2);
@@ -60,8 +60,8 @@ void reduceInvoices(const std::vector<std::string>& numbers) {
         if (!FCT.lookup(number)) continue;
         const std::string invoice = FNSQLFMT(number);
         // One that is filed under another period is removed too, once no row at all carries it.
-        FCT.execute("DELETE FROM FCT WHERE CNSFCT = " + invoice +
-                    " AND NOT EXISTS (SELECT 1 FROM MLC WHERE " + carriesInvoice(number) + ")")
+        FCT.execute("DELETE FROM FCT WHERE CNSFCT = " + invoice + " AND NOT EXISTS (SELECT 1 FROM MLC WHERE " +
+                    carriesInvoice(number) + ")")
             .orThrow();
         FCT.execute("UPDATE FCT SET VALOR = " + plainNumber(valueOf(number)) + " WHERE CNSFCT = " + invoice + " AND " +
                     periodCondition("FCT."))
@@ -77,9 +77,8 @@ extern "C" void CIEBASE() {
     // The host holds the calendar; only the numbering of invoices is shared with other convenios.
     Transaction transaction;
     transaction.lock("FCT CNSFCT");
-    const auto regenerated =
-        firstColumn("SELECT DISTINCT " + storedText("MLC.REFERENCIA2") + " FROM MLC WHERE " + invoiced() + " AND " +
-                    rowsToInvoice());
+    const auto regenerated = firstColumn("SELECT DISTINCT " + storedText("MLC.REFERENCIA2") + " FROM MLC WHERE " +
+                                         invoiced() + " AND " + rowsToInvoice());
     const Long rows = writeInvoice();
     reduceInvoices(regenerated);
     transaction.commit();

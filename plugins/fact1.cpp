@@ -43,9 +43,9 @@ std::string statementFor(const Order& order, const QcnvRow& period) {
     return "SELECT MLC.* FROM MLC LEFT JOIN EMP USING (EMPLEADO) WHERE MLC.CONVENIO = " + FNSQLFMT(period.CONVENIO) +
            " AND MLC.ANO = " + FNSQLFMT(period.ANO) + " AND MLC.MES = " + FNSQLFMT(period.MES) +
            " AND MLC.PERIODO = " + FNSQLFMT(period.PERIODO) +
-           (isBlank(order.condition) ? "" : " AND " + order.condition) +
-           " ORDER BY " + uninvoiced() + ", LENGTH(" + storedText("MLC.REFERENCIA2") + "), " +
-           storedText("MLC.REFERENCIA2") + ", " + (isBlank(order.sorting) ? "" : order.sorting + ", ") + thirdParty("MLC.TP_TERCERO") +
+           (isBlank(order.condition) ? "" : " AND " + order.condition) + " ORDER BY " + uninvoiced() + ", LENGTH(" +
+           storedText("MLC.REFERENCIA2") + "), " + storedText("MLC.REFERENCIA2") + ", " +
+           (isBlank(order.sorting) ? "" : order.sorting + ", ") + thirdParty("MLC.TP_TERCERO") +
            ", MLC.EMPLEADO, MLC.CONCEPTO";
 }
 

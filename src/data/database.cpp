@@ -55,8 +55,9 @@ std::string ruleText(const sql::TableDefinition& table, const Field& field) {
     switch (field.type.kind) {
         case FieldKind::CString:
         case FieldKind::String:
-            return (width > 0 ? "un texto de hasta " + std::to_string(width) + (width == 1 ? " carácter" : " caracteres")
-                              : std::string("un texto")) +
+            return (width > 0
+                           ? "un texto de hasta " + std::to_string(width) + (width == 1 ? " carácter" : " caracteres")
+                           : std::string("un texto")) +
                    (table.isStateColumn(field.name) ? "" : " sin blancos al final");
         case FieldKind::Date: return "una fecha escrita como 2026-03-31";
         case FieldKind::Real:
@@ -86,7 +87,8 @@ void requireRulesMet(sql::Connection& connection, const sql::TableDefinition& ta
     if (rows.empty()) return;
     std::vector<std::string> row;
     for (std::size_t column = 0; column < identity.size(); ++column)
-        row.push_back(std::string(identity[column]) + " '" + replaceAll(sql::textOf(rows[0][column + 1]), "'", "''") + "'");
+        row.push_back(
+            std::string(identity[column]) + " '" + replaceAll(sql::textOf(rows[0][column + 1]), "'", "''") + "'");
     const Field& field = table.field(sql::textOf(rows[0][0]));
     throw DatabaseError("en la tabla " + name + ", la fila de " + join(row, ", ") + " tiene en la columna " +
                         std::string(field.name) + " un valor que no es " + ruleText(table, field) +
@@ -111,20 +113,22 @@ void addRules(sql::Connection& connection) {
         }
         std::vector<sql::CellRow> kept;
         connection
-            .run("SELECT sql FROM sqlite_schema WHERE tbl_name = $1 AND type IN ('index', 'trigger') AND sql IS NOT NULL",
+            .run(
+                "SELECT sql FROM sqlite_schema WHERE tbl_name = $1 AND type IN ('index', 'trigger') AND sql IS NOT NULL",
                 std::vector<sql::Cell>{name}, &kept)
             .orThrow();
         script += sql::tableStatement(*table, connection.engine(), building);
         script += "INSERT INTO " + building + " SELECT * FROM " + name + ";\n";
         // The numbers that the surrogate key gave stay given.
         if (table->fields.back().type.kind == FieldKind::RowId)
-            script += "DELETE FROM sqlite_sequence WHERE name = '" + building + "';\nUPDATE sqlite_sequence SET name = '" +
-                      building + "' WHERE name = '" + name + "';\n";
+            script += "DELETE FROM sqlite_sequence WHERE name = '" + building +
+                      "';\nUPDATE sqlite_sequence SET name = '" + building + "' WHERE name = '" + name + "';\n";
         script += "DROP TABLE " + name + ";\nALTER TABLE " + building + " RENAME TO " + name + ";\n";
         for (const sql::CellRow& statement : kept) script += sql::textOf(statement[0]) + ";\n";
     }
     if (!postgres) script += "PRAGMA legacy_alter_table = OFF;\n";
-    connection.runScript(script + "UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion)).orThrow();
+    connection.runScript(script + "UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion))
+        .orThrow();
 }
 
 /// A database of the previous version is brought to this one in one transaction, or left as it was.
