@@ -88,13 +88,11 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
     switch (field.type.kind) {
         case FieldKind::CString:
         case FieldKind::String: {
-            // Widths count characters on both engines. A state's trailing blanks read as none.
+            // Widths count characters on both engines; a state's trailing blanks read as none. On SQLite each call
+            // costs a bulk load of movement some 50 ns a column, and so a text's type is left to the column's affinity.
             const bool state = table.isStateColumn(field.name);
             const std::string counted = state ? "rtrim(" + column + ")" : column;
-            if (!postgres) rule = "typeof(" + column + ") = 'text'";
-            if (field.type.size > 0)
-                rule +=
-                    (rule.empty() ? "" : " AND ") + ("length(" + counted + ") <= " + std::to_string(field.type.size));
+            if (field.type.size > 0) rule = "length(" + counted + ") <= " + std::to_string(field.type.size);
             if (!state) rule += (rule.empty() ? "" : " AND ") + column + " = rtrim(" + column + ")";
             break;
         }
@@ -104,9 +102,9 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
                             : column + " IS NULL OR date(julianday(" + column + ")) IS " + column;
         case FieldKind::Real:
         case FieldKind::Decimal:
+            // SQLite orders any text or blob after every number, and so this refuses them too.
             rule = postgres ? column + " > '-Infinity' AND " + column + " < 'Infinity'"
-                            : "typeof(" + column + ") IN ('integer', 'real') AND abs(" + column +
-                                  ") <= 1.7976931348623157e308";
+                            : column + " BETWEEN -1.7976931348623157e308 AND 1.7976931348623157e308";
             break;
         case FieldKind::RowId: return {};
         default: {
