@@ -94,6 +94,8 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
             const std::string counted = state ? "rtrim(" + column + ")" : column;
             if (field.type.size > 0) rule = "length(" + counted + ") <= " + std::to_string(field.type.size);
             if (!state) rule += (rule.empty() ? "" : " AND ") + column + " = rtrim(" + column + ")";
+            // Most columns of a row are empty, which a comparison tells without a call.
+            if (!rule.empty()) rule = column + " = '' OR " + rule;
             break;
         }
         // PostgreSQL's date takes only dates; SQLite's text must be one, written as 2026-03-31.
