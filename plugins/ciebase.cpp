@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "shell/progress_area.h"
 #include "shell/statements.h"
+#include "suite/states.h"
 #include "suite/support.h"
 
 using namespace convenios;
@@ -15,8 +16,8 @@ namespace {
 std::string rowsToInvoice() {
     std::string condition = periodCondition("MLC.");
     if (!isBlank(GLO.FILTRADO)) condition += " AND " + GLO.FILTRADO;
-    if (GLO.STRING == "Sin Insumo") condition += " AND MLC.TP_TERCERO <> 'T'";
-    if (GLO.STRING == "Solo Insumo") condition += " AND MLC.TP_TERCERO = 'T'";
+    if (GLO.STRING == "Sin Insumo") condition += " AND " + notThirdParty("MLC.TP_TERCERO");
+    if (GLO.STRING == "Solo Insumo") condition += " AND " + thirdParty("MLC.TP_TERCERO");
     return condition;
 }
 
@@ -70,10 +71,10 @@ std::string nextInvoiceNumber() {
 /// Earnings less deductions of the rows that carry the invoice.
 Real valueOf(const std::string& invoice) {
     Decimal<6> total;
-    Rows rows = Rows(
-        "SELECT CASE WHEN CPT.TIPO = '1' THEN MLC.VALOR ELSE -MLC.VALOR END FROM MLC"
-        " LEFT JOIN CPT ON CPT.CONCEPTO = MLC.CONCEPTO WHERE " +
-        periodCondition("MLC.") + " AND MLC.REFERENCIA2 = " + FNSQLFMT(invoice))
+    Rows rows = Rows("SELECT CASE WHEN " + earning() +
+                     " THEN MLC.VALOR ELSE -MLC.VALOR END FROM MLC"
+                     " LEFT JOIN CPT ON CPT.CONCEPTO = MLC.CONCEPTO WHERE " +
+                     periodCondition("MLC.") + " AND " + carriesInvoice(invoice))
                     .orThrow();
     while (rows.next()) total += rows.number(0);
     return rounded(total, 2);
@@ -97,8 +98,8 @@ void reduceInvoices(const std::vector<std::string>& numbers) {
         if (!FCT.lookup(number)) continue;
         const std::string invoice = FNSQLFMT(number);
         // One that is filed under another period is removed too, once no row at all carries it.
-        FCT.execute("DELETE FROM FCT WHERE CNSFCT = " + invoice +
-                    " AND NOT EXISTS (SELECT 1 FROM MLC WHERE REFERENCIA2 = " + invoice + ")")
+        FCT.execute("DELETE FROM FCT WHERE CNSFCT = " + invoice + " AND NOT EXISTS (SELECT 1 FROM MLC WHERE " +
+                    carriesInvoice(number) + ")")
             .orThrow();
         FCT.execute("UPDATE FCT SET VALOR = " + plainNumber(valueOf(number)) + " WHERE CNSFCT = " + invoice + " AND " +
                     periodCondition("FCT."))
@@ -114,8 +115,8 @@ extern "C" void CIEBASE() {
     // The host holds the calendar; only the numbering of invoices is shared with other convenios.
     Transaction transaction;
     transaction.lock("FCT CNSFCT");
-    const auto regenerated =
-        firstColumn("SELECT DISTINCT REFERENCIA2 FROM MLC WHERE REFERENCIA2 <> '' AND " + rowsToInvoice());
+    const auto regenerated = firstColumn("SELECT DISTINCT " + storedText("MLC.REFERENCIA2") + " FROM MLC WHERE " +
+                                         invoiced() + " AND " + rowsToInvoice());
     const Long rows = writeInvoice();
     reduceInvoices(regenerated);
     transaction.commit();

@@ -3,6 +3,7 @@
 #include "reports/procedure_report.h"
 #include "runtime/expression.h"
 #include "shell/module.h"
+#include "suite/states.h"
 
 using namespace convenios;
 
@@ -42,9 +43,10 @@ std::string statementFor(const Order& order, const QcnvRow& period) {
     return "SELECT MLC.* FROM MLC LEFT JOIN EMP USING (EMPLEADO) WHERE MLC.CONVENIO = " + FNSQLFMT(period.CONVENIO) +
            " AND MLC.ANO = " + FNSQLFMT(period.ANO) + " AND MLC.MES = " + FNSQLFMT(period.MES) +
            " AND MLC.PERIODO = " + FNSQLFMT(period.PERIODO) +
-           (isBlank(order.condition) ? "" : " AND " + order.condition) +
-           " ORDER BY MLC.REFERENCIA2 = '', LENGTH(MLC.REFERENCIA2), MLC.REFERENCIA2, " +
-           (isBlank(order.sorting) ? "" : order.sorting + ", ") + "MLC.TP_TERCERO = 'T', MLC.EMPLEADO, MLC.CONCEPTO";
+           (isBlank(order.condition) ? "" : " AND " + order.condition) + " ORDER BY " + uninvoiced() + ", LENGTH(" +
+           storedText("MLC.REFERENCIA2") + "), " + storedText("MLC.REFERENCIA2") + ", " +
+           (isBlank(order.sorting) ? "" : order.sorting + ", ") + thirdParty("MLC.TP_TERCERO") +
+           ", MLC.EMPLEADO, MLC.CONCEPTO";
 }
 
 /// The template window's expression, with both ends of its range bound to one period.
@@ -187,7 +189,7 @@ private:
             withheld_->deduction += deduction;
             return;
         }
-        const bool thirdParty = MLC.TP_TERCERO == "T";
+        const bool thirdParty = isThirdParty(MLC.TP_TERCERO);
         const std::string code = thirdParty && !isBlank(MLC.TERCERO) ? MLC.TERCERO : MLC.EMPLEADO;
         if (thirdParty) PRO.lookup(code);
         const bool agreed = CPTV.lookup(MLC.CONVENIO, MLC.CONCEPTO) && !isBlank(CPTV.DESCRIPCION);

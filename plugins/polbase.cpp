@@ -7,6 +7,7 @@
 #include "data/tables.h"
 #include "shell/progress_area.h"
 #include "shell/statements.h"
+#include "suite/states.h"
 #include "suite/support.h"
 
 using namespace convenios;
@@ -16,7 +17,7 @@ namespace {
 /// What a row takes from its novelty as it stands.
 constexpr char copiedColumns[] =
     "CONVENIO,ANO,MES,PERIODO,EMPLEADO,CONCEPTO,HORAS,BASE,POR_BASE,CCOSTO,OFICIO,DPTO,AREA,GRUPO,SUBGRUPO,UBICACION,"
-    "NIVEL,SECCION,SUC_CIA,REL_LABORAL,REL_SINDICAL,DIVISION,SUBDIVISION,PROYECTO,CLASE_EMP,TP_TERCERO,COMPANIA,"
+    "NIVEL,SECCION,SUC_CIA,REL_LABORAL,REL_SINDICAL,DIVISION,SUBDIVISION,PROYECTO,CLASE_EMP,COMPANIA,"
     "NROASIENTO,IDTERCERO,REFERENCIA1,FECHACTABLE,DETALLE,COMPROBANTE,DOCUMENTO,COD_CONTABLE,DB_CR,LOTE_SUMINISTRO";
 
 /// The period, or one employee's or third party's share of it in a re-liquidation.
@@ -48,7 +49,9 @@ std::vector<std::pair<std::string, std::string>> movementColumns(std::int64_t fi
         {"CNS", "'L' || (" + std::to_string(first - 1) + " + ROW_NUMBER() OVER (ORDER BY N.ID))"},
         {"CPTCNV", "C.CPTCNV"},
         {"VALOR", "CASE WHEN N.VALOR = 0 THEN N.HORAS * COALESCE(E.SALARIO, 0) / 240 ELSE N.VALOR END"},
-        {"TERCERO", "CASE WHEN N.TP_TERCERO = 'T' THEN N.EMPLEADO ELSE '' END"},
+        {"TERCERO", "CASE WHEN " + thirdParty("N.TP_TERCERO") + " THEN N.EMPLEADO ELSE '' END"},
+        // Stored as the program stores it, whatever blanks the novelty's writer left.
+        {"TP_TERCERO", storedText("N.TP_TERCERO")},
         {"MCPCNS", "CASE WHEN N.MCPCNS IN ('M', 'N') THEN '' ELSE N.MCPCNS END"},
         {"TIPO_NOM", "COALESCE(E.TIPO_NOM, '')"},
         {"CLASE_NOM", "COALESCE(E.CLASE_NOM, '')"},
@@ -60,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> movementColumns(std::int64_t fi
 }
 
 std::int64_t replaceMovement(Transaction& transaction) {
-    MLC.execute("DELETE FROM MLC WHERE REFERENCIA2 = '' AND " + inScope("MLC")).orThrow();
+    MLC.execute("DELETE FROM MLC WHERE " + uninvoiced("REFERENCIA2") + " AND " + inScope("MLC")).orThrow();
     std::vector<std::string> names, values;
     const std::int64_t taken = noveltyCount();
     for (const auto& [name, value] : movementColumns(firstRowNumber(transaction, taken))) {

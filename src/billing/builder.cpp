@@ -6,6 +6,7 @@
 #include "reports/concept_rules.h"
 #include "shell/exports.h"
 #include "shell/statements.h"
+#include "suite/states.h"
 #include "suite/support.h"
 #include "ui/window_manager.h"
 
@@ -43,7 +44,7 @@ QlmlcRow selectedRow() {
         .PERIODO = upper(in.C5),
         .CPTCNV = upper(in.C10),
         .F_LIQ = Date::fromIso(in.C6),
-        .VALOR = in.C40 == "2" ? -toNumber(in.C13) : toNumber(in.C13),
+        .VALOR = isEarning(in.C40) ? toNumber(in.C13) : -toNumber(in.C13),
         .CONCEPTO = upper(in.C32),
         .CCOSTO = upper(in.C19),
         .DPTO = upper(in.C20),

@@ -1,6 +1,7 @@
 #include "billing/chart.h"
 
 #include "data/globals.h"
+#include "suite/states.h"
 #include "suite/support.h"
 
 namespace convenios {
@@ -44,8 +45,8 @@ std::string among(const AccountTags& accounts) {
 }
 
 std::string withholdingAccounts(std::string_view indicator, const std::string& narrowing = {}) {
-    return " CUENTA IN(SELECT CUENTA  FROM CUE WHERE  COMPANIA = " + FNSQLFMT(GLO.CIAUSR) + " AND " + narrowing +
-           " INDCPTORET = " + FNSQLFMT(indicator) + ")";
+    return " CUENTA IN(SELECT CUENTA  FROM CUE WHERE  COMPANIA = " + FNSQLFMT(GLO.CIAUSR) + " AND " + narrowing + " " +
+           flagIs("INDCPTORET", indicator) + ")";
 }
 
 auto tagAll(Tag tag) {

@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "shell/statements.h"
+#include "suite/states.h"
 #include "suite/support.h"
 #include "ui/messages.h"
 #include "ui/window_manager.h"
@@ -65,7 +66,7 @@ void ComparisonTotals::read(
 Real ComparisonTotals::AplicarAgrupacion(const String<4>& group, const String<4>& concepto, Real value) const {
     const CadRecord* const row = LQCAD.find<By<&CadRecord::AGRUPACION, &CadRecord::CONCEPTO>>(group, concepto);
     if (!row) return 0;
-    const Real weighted = value * row->PORCENT / 100 * (row->SIGNO == "+" ? 1 : -1);
+    const Real weighted = value * row->PORCENT / 100 * (isFlag(row->SIGNO, "+") ? 1 : -1);
     trace_(" LOC:AGRUPACION ", group, " LOC:CONCEPTO ", concepto, " LQCAD:SIGNO ", row->SIGNO, " LQCAD:PORCENT ",
         row->PORCENT, " LOC:VALOR ", weighted);
     return weighted;

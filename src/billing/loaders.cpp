@@ -2,6 +2,7 @@
 
 #include "billing/result_queues.h"
 #include "shell/statements.h"
+#include "suite/states.h"
 #include "suite/support.h"
 #include "ui/window_manager.h"
 
@@ -16,7 +17,7 @@ void load(FileManager& table, const std::string& statement, Trace& trace, const 
 
 std::string linesStatement(const LineLoader& loader) {
     return " SELECT DISTINCT MCH.* FROM MCH,MLC  WHERE  MCH.MCPCNS = MLC.MCPCNS AND  MCH.COMPANIA = " +
-           FNSQLFMT(GLO.CIAUSR) + " AND " + (loader.creditsOnly ? " MCH.TIPO = " + FNSQLFMT("CR") + " AND " : "") +
+           FNSQLFMT(GLO.CIAUSR) + " AND " + (loader.creditsOnly ? " " + creditLine() + " AND " : "") +
            clip(GLO.FILTRADO) + " AND " + loader.accounts;
 }
 
@@ -57,7 +58,7 @@ void CargarMovimientoContable(const Chart& chart, Trace& trace) {
 }
 
 void CargarCuentasSuministro(Trace& trace) {
-    load(VGSD, " SELECT *  FROM VGSD WHERE " + supplyVariables() + " AND  DATO = " + FNSQLFMT("S"), trace, "", [] {
+    load(VGSD, " SELECT *  FROM VGSD WHERE " + supplyVariables() + " AND  " + flagIs("DATO", "S"), trace, "", [] {
         QlvgsdRow& entry = QLVGSD.add({VGSD.record(), 0, {}});
         upperCase(entry.IDENTIFICADOR, entry.IDVARIABLE);
     });

@@ -7,7 +7,8 @@
 namespace convenios {
 namespace {
 
-constexpr int schemaVersion = 1;
+// 2: each column declares what it accepts.
+constexpr int schemaVersion = 2;
 const std::string versionTable = "KHD_ESQUEMA";
 
 std::string declaredType(FieldType type) {
@@ -43,11 +44,116 @@ void create(sql::Connection& connection, const std::string& user) {
     add(KHD_PERMISO, {.GRUPO = "ADM", .PROCESO = "*", .A_ADI = 1, .A_MOD = 1, .A_BOR = 1, .A_VERONLY = 1});
 }
 
+std::string storedVersion() {
+    const auto rows = sql::session().select("SELECT VERSION FROM " + versionTable);
+    return rows->size() == 1 ? sql::textOf(rows->front().front()) : "desconocida";
+}
+
+/// What the rule of the column asks for, as the user is told.
+std::string ruleText(const sql::TableDefinition& table, const Field& field) {
+    const int width = field.type.size;
+    switch (field.type.kind) {
+        case FieldKind::CString:
+        case FieldKind::String:
+            return (width > 0
+                           ? "un texto de hasta " + std::to_string(width) + (width == 1 ? " carácter" : " caracteres")
+                           : std::string("un texto")) +
+                   (table.isStateColumn(field.name) ? "" : " sin blancos al final");
+        case FieldKind::Date: return "una fecha escrita como 2026-03-31";
+        case FieldKind::Real:
+        case FieldKind::Decimal: return "un número finito";
+        default: return "un número entero";
+    }
+}
+
+/// Throws, naming the table, the row and the column, when a row breaks the rule of one of the table's columns.
+void requireRulesMet(sql::Connection& connection, const sql::TableDefinition& table) {
+    std::vector<std::string> cases, broken;
+    for (const Field& field : table.fields) {
+        const std::string rule = sql::columnRule(table, field, connection.engine());
+        if (rule.empty()) continue;
+        broken.push_back("(" + rule + ") IS FALSE");
+        cases.push_back("WHEN " + broken.back() + " THEN '" + std::string(field.name) + "'");
+    }
+    if (broken.empty()) return;
+    const std::vector<std::string_view> identity = table.identity();
+    const std::string name(table.name);
+    std::vector<sql::CellRow> rows;
+    connection
+        .run("SELECT CASE " + join(cases, " ") + " END, " + sql::columnList(identity) + " FROM " + name + " WHERE " +
+                 join(broken, " OR ") + " LIMIT 1",
+            {}, &rows)
+        .orThrow();
+    if (rows.empty()) return;
+    std::vector<std::string> row;
+    for (std::size_t column = 0; column < identity.size(); ++column)
+        row.push_back(
+            std::string(identity[column]) + " '" + replaceAll(sql::textOf(rows[0][column + 1]), "'", "''") + "'");
+    const Field& field = table.field(sql::textOf(rows[0][0]));
+    throw DatabaseError("en la tabla " + name + ", la fila de " + join(row, ", ") + " tiene en la columna " +
+                        std::string(field.name) + " un valor que no es " + ruleText(table, field) +
+                        ". Corríjalo y ábrala de nuevo; no se cambió nada");
+}
+
+/// Brings each table of the previous version to this one: on SQLite, which cannot add a rule to a table, by building
+/// it anew as SQLite's documentation says, with its rows, indexes and triggers; on PostgreSQL by adding the rules.
+void addRules(sql::Connection& connection) {
+    const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
+    std::string script = postgres ? "" : "PRAGMA legacy_alter_table = ON;\n";
+    for (const sql::TableDefinition* table : schema()) {
+        if (!table->stored()) continue;
+        const std::string name(table->name), building = name + "_NUEVA";
+        if (postgres) {
+            std::vector<std::string> rules;
+            for (const Field& field : table->fields)
+                if (const std::string rule = sql::columnRule(*table, field, connection.engine()); !rule.empty())
+                    rules.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
+            script += "ALTER TABLE " + name + " " + join(rules, ", ") + ";\n";
+            continue;
+        }
+        std::vector<sql::CellRow> kept;
+        connection
+            .run(
+                "SELECT sql FROM sqlite_schema WHERE tbl_name = $1 AND type IN ('index', 'trigger') AND sql IS NOT NULL",
+                std::vector<sql::Cell>{name}, &kept)
+            .orThrow();
+        script += sql::tableStatement(*table, connection.engine(), building);
+        script += "INSERT INTO " + building + " SELECT * FROM " + name + ";\n";
+        // The numbers that the surrogate key gave stay given.
+        if (table->fields.back().type.kind == FieldKind::RowId)
+            script += "DELETE FROM sqlite_sequence WHERE name = '" + building +
+                      "';\nUPDATE sqlite_sequence SET name = '" + building + "' WHERE name = '" + name + "';\n";
+        script += "DROP TABLE " + name + ";\nALTER TABLE " + building + " RENAME TO " + name + ";\n";
+        for (const sql::CellRow& statement : kept) script += sql::textOf(statement[0]) + ";\n";
+    }
+    if (!postgres) script += "PRAGMA legacy_alter_table = OFF;\n";
+    connection.runScript(script + "UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion))
+        .orThrow();
+}
+
+/// A database of the previous version is brought to this one in one transaction, or left as it was.
+void upgrade(sql::Connection& connection) {
+    Transaction transaction;
+    // Another workstation may be doing it.
+    if (connection.engine() == sql::Engine::PostgreSQL)
+        connection.runScript("LOCK TABLE " + versionTable + " IN ACCESS EXCLUSIVE MODE").orThrow();
+    if (storedVersion() != std::to_string(schemaVersion - 1)) return;
+    try {
+        for (const sql::TableDefinition* table : schema())
+            if (table->stored()) requireRulesMet(connection, *table);
+        addRules(connection);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("Su esquema es de la versión " + std::to_string(schemaVersion - 1) +
+                            " y no se pudo llevar a la " + std::to_string(schemaVersion) + ": " + error.what());
+    }
+    transaction.commit();
+}
+
 void checkVersion(sql::Connection& connection) {
     if (std::ranges::count(connection.tableNames(), versionTable) == 0)
         throw DatabaseError("Contiene tablas que no son de Convenios");
-    const auto rows = sql::session().select("SELECT VERSION FROM " + versionTable);
-    const std::string version = rows->size() == 1 ? sql::textOf(rows->front().front()) : "desconocida";
+    if (storedVersion() == std::to_string(schemaVersion - 1)) upgrade(connection);
+    const std::string version = storedVersion();
     if (version != std::to_string(schemaVersion))
         throw DatabaseError(
             "Su esquema es de la versión " + version + " y este programa usa la " + std::to_string(schemaVersion));

@@ -30,51 +30,55 @@ struct Declaration {
         {#code, layoutOf<Record>(), __VA_ARGS__}, []() -> FileManager& { return code; }, \
         []() -> void* { return &code.record(); })
 
-// After the record come the keys, the name columns and the columns that accept NULL.
+// After the record come the keys, the name columns, the columns that accept NULL and the states (see sql/schema.h).
 #define TABLE(code, Record, ...)        \
     DECLARE(code, Record, __VA_ARGS__); \
     thread_local Table<Record> code(code##Declaration.definition)
 
 TABLE(AGC, AgcRecord, {uniqueKey("AGCLLAVE", {"AGRUPACION"})});
-TABLE(CAD, CadRecord, {uniqueKey("CADLLAVE", {"AGRUPACION", "CONCEPTO"})});
+TABLE(CAD, CadRecord, {uniqueKey("CADLLAVE", {"AGRUPACION", "CONCEPTO"})}, {}, {}, {"SIGNO"});
 TABLE(CCO, CcoRecord, {uniqueKey("CCOLLAVE", {"CCOSTO"})});
 TABLE(CCOV, CcovRecord, {uniqueKey("CCOVLLAVE", {"CONVENIO", "INDICETRC", "CODIGO"})});
 TABLE(CNV, CnvRecord, {uniqueKey("CNVLLAVE", {"CONVENIO"}), key("CNVLLAVE1", {"DESCRIPCION"})}, {"DESCRIPCION"});
 TABLE(CPR, CprRecord, {uniqueKey("CPRLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO"})});
-TABLE(CPT, CptRecord, {uniqueKey("CPTLLAVE", {"CONCEPTO"})});
+TABLE(CPT, CptRecord, {uniqueKey("CPTLLAVE", {"CONCEPTO"})}, {}, {}, {"TIPO"});
 TABLE(CPTV, CptvRecord, {uniqueKey("CPTVLLAVE", {"CONVENIO", "CONCEPTO"})});
-TABLE(CPV, CpvRecord, {uniqueKey("CPVLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO"})}, {}, {"ESTADO"});
+TABLE(CPV, CpvRecord, {uniqueKey("CPVLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO"})}, {}, {"ESTADO"}, {"ESTADO"});
 TABLE(CRG, CrgRecord, {uniqueKey("CRGLLAVE", {"INFORME", "RENGLON"})});
-TABLE(CUE, CueRecord, {uniqueKey("CUELLAVE", {"COMPANIA", "CUENTA"})});
-TABLE(CVRV, CvrvRecord, {uniqueKey("CVRVLLAVE", {"CONVENIO", "CONCEPTO", "VARIABLE_"})});
+TABLE(CUE, CueRecord, {uniqueKey("CUELLAVE", {"COMPANIA", "CUENTA"})}, {}, {}, {"INDCPTORET"});
+TABLE(CVRV, CvrvRecord, {uniqueKey("CVRVLLAVE", {"CONVENIO", "CONCEPTO", "VARIABLE_"})}, {}, {}, {"DATO"});
 TABLE(DTR, DtrRecord, {uniqueKey("DTRLLAVE", {"INDICE"})});
 TABLE(DTS, DtsRecord, {uniqueKey("DTSLLAVE", {"INDICE", "CODIGO"})});
 TABLE(DTUP, DtupRecord, {key("DTUPLLAVE", {"COMPANIA", "INDICEPAPA", "CODIGOPAPA"})});
 TABLE(DTX, DtxRecord, {uniqueKey("DTXLLAVE", {"COMPANIA", "INDICE", "CODIGO"})});
 TABLE(EMP, EmpRecord, {uniqueKey("EMPLLAVE", {"EMPLEADO"})}, {"APELLIDO", "NOMBRE"});
 TABLE(EMPV, EmpvRecord,
-    {uniqueKey("EMPVLAVE", {"EMPLEADO", "CONVENIO"}), uniqueKey("EMPVLLAVE1", {"CONVENIO", "EMPLEADO"})});
+    {uniqueKey("EMPVLAVE", {"EMPLEADO", "CONVENIO"}), uniqueKey("EMPVLLAVE1", {"CONVENIO", "EMPLEADO"})}, {}, {},
+    {"ESTADO"});
 TABLE(EPR, EprRecord, {uniqueKey("EPRLLAVE", {"COMPANIA"})}, {"RAZONSOCIAL"});
 TABLE(ESE, EseRecord, {key("ESELLAVE", {"EMPLEADO"})});
 TABLE(FCT, FctRecord, {uniqueKey("FCTLLAVE0", {"CNSFCT"})});
 TABLE(FCTI, FctiRecord, {key("FCTILLAVE", {"CNSFCT", "N_CUOTA"})});
 TABLE(HSL, HslRecord, {uniqueKey("HSLLLAVE", {"EMPLEADO", "FECHA"})});
-TABLE(KHD_CONTROL, KhdControlRecord, {uniqueKey("LLAVE", {"GRUPO", "PROCESO", "CONTROL"})});
+TABLE(KHD_CONTROL, KhdControlRecord, {uniqueKey("LLAVE", {"GRUPO", "PROCESO", "CONTROL"})}, {}, {}, {"NOEJEC", "VER"});
 TABLE(KHD_FACTOR, KhdFactorRecord, {uniqueKey("LLAVE", {"CODIGO"})});
-TABLE(KHD_OCULTO, KhdOcultoRecord, {uniqueKey("LLAVE", {"GRUPO", "EMPLEADO", "CONCEPTO"})});
+TABLE(KHD_OCULTO, KhdOcultoRecord, {uniqueKey("LLAVE", {"GRUPO", "EMPLEADO", "CONCEPTO"})}, {}, {},
+    {"EMPLEADO", "CONCEPTO"});
 TABLE(KHD_PERMISO, KhdPermisoRecord, {uniqueKey("LLAVE", {"GRUPO", "PROCESO"})});
 TABLE(KHD_USUARIO, KhdUsuarioRecord, {uniqueKey("LLAVE", {"USUARIO"})});
-TABLE(LGJ, LgjRecord, {uniqueKey("LGJLLAVE", {"CODIGO"})});
-TABLE(MCH, MchRecord, {uniqueKey("MCHLLAVE", {"COMPANIA", "MCPCNS", "NROASIENTO"})}, {}, {"LOTE_SUMINISTRO"});
+TABLE(LGJ, LgjRecord, {uniqueKey("LGJLLAVE", {"CODIGO"})}, {}, {}, {"FMT_CIR"});
+TABLE(MCH, MchRecord, {uniqueKey("MCHLLAVE", {"COMPANIA", "MCPCNS", "NROASIENTO"})}, {}, {"LOTE_SUMINISTRO"},
+    {"TIPO", "MNJ_CONVENIO", "LOTE_SUMINISTRO"});
 DECLARE(MGL, MglRecord, {key("LLAVE1", {"EMPLEADO"}), key("LLAVE", {"APELLIDO", "EMPLEADO"})}, {"APELLIDO"});
 TABLE(MLC, MlcRecord,
     {uniqueKey("MLCLLAVE", {"CNS"}), key("MLCLLAVE2", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"}),
         key("MLCLLAVE3", {"TERCERO"}), key("MLCLLAVE4", {"CPTCNV"}),
         // Without it SQLite goes through a convenio's whole movement for each accounting line that it joins.
-        key("MLCCOMPROBANTE", {"MCPCNS", "CONVENIO"})});
+        key("MLCCOMPROBANTE", {"MCPCNS", "CONVENIO"})},
+    {}, {}, {"TP_TERCERO", "REFERENCIA2"});
 TABLE(MLQ, MlqRecord, {key("MLQLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO", "EMPLEADO"})});
 TABLE(NOM, NomRecord, {uniqueKey("NOMLLAVE", {"TIPO_NOM", "CLASE_NOM"})});
-TABLE(NVNV, NvnvRecord, {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})});
+TABLE(NVNV, NvnvRecord, {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})}, {}, {}, {"TP_TERCERO"});
 TABLE(OFI, OfiRecord, {uniqueKey("OFILLAVE", {"OFICIO"})});
 TABLE(OSA, OsaRecord, {uniqueKey("OSALLAVE", {"OFICIO", "REL_SINDICAL"})});
 TABLE(PLT, PltRecord, {uniqueKey("PLTLLAVE", {"CODIGO"})});
@@ -82,10 +86,10 @@ TABLE(PRO, ProRecord, {uniqueKey("PROLLAVE", {"IDTERCERO"})}, {"RAZONSOCIAL"});
 TABLE(REL, RelRecord, {uniqueKey("RELLLAVE", {"REL_LABORAL"})});
 TABLE(RSI, RsiRecord, {uniqueKey("RSILLAVE", {"REL_SINDICAL"})});
 TABLE(TNM, TnmRecord, {uniqueKey("TNMLLAVE", {"TIPO_NOM"})});
-TABLE(TRC, TrcRecord, {uniqueKey("TRCLLAVE", {"COMPANIA", "INDICE"})});
-TABLE(VGSD, VgsdRecord, {uniqueKey("VGSDLLAVE", {"USO", "IDENTIFICADOR", "IDVARIABLE"})});
+TABLE(TRC, TrcRecord, {uniqueKey("TRCLLAVE", {"COMPANIA", "INDICE"})}, {}, {}, {"IND_DEPENDENCIA"});
+TABLE(VGSD, VgsdRecord, {uniqueKey("VGSDLLAVE", {"USO", "IDENTIFICADOR", "IDVARIABLE"})}, {}, {}, {"DATO"});
 TABLE(VRH, VrhRecord, {uniqueKey("VRHLLAVE", {"ARCHIVO", "CNS"})});
-TABLE(VSV, VsvRecord, {uniqueKey("VSVLLAVE", {"IDVARIABLE"})});
+TABLE(VSV, VsvRecord, {uniqueKey("VSVLLAVE", {"IDVARIABLE"})}, {}, {}, {"DATO"});
 TABLE(VSY, VsyRecord, {key("VSYLLAVE", {"DESCRIPCION"})});
 TABLE(WDUM, WdumRecord, {});
 TABLE(WQBS, WqbsRecord, {});

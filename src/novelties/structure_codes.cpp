@@ -2,6 +2,7 @@
 
 #include "novelties/novelty.h"
 #include "shell/classification.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -95,7 +96,7 @@ void PropagarEstructura(const StructureField& field) {
     GLO.INDICE = field.index;
     if (field.code().empty()) return;
     TRC.lookup(GLO.CIAUSR, GLO.INDICE);
-    if (TRC.IND_DEPENDENCIA != "1") return;
+    if (!isFlag(TRC.IND_DEPENDENCIA, "1")) return;
 
     const std::string statement = "SELECT * FROM DTUP WHERE DTUP.COMPANIA = " + FNSQLFMT(GLO.CIAUSR) +
                                   " AND DTUP.INDICEPAPA = " + FNSQLFMT(GLO.INDICE) +

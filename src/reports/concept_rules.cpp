@@ -1,6 +1,7 @@
 #include "reports/concept_rules.h"
 
 #include "data/globals.h"
+#include "suite/states.h"
 #include "suite/support.h"
 #include "ui/messages.h"
 
@@ -55,7 +56,7 @@ Weighted weigh(Weighted amounts, const CadRecord& groupRow) {
 }
 
 Real weighSigned(Real amount, const CadRecord& groupRow) {
-    return share(groupRow.SIGNO == "+" ? amount : -amount, groupRow);
+    return share(isFlag(groupRow.SIGNO, "+") ? amount : -amount, groupRow);
 }
 
 std::optional<Weighted> weighByChosenGroup() {

@@ -8,7 +8,8 @@ convenios-replay --db "$database" /dev/null
 # The rows outgrow the page cache, so the unfinished deletion reaches the disk. It then hangs on the message.
 sqlite3 "$database" <<'SQL'
 CREATE VIEW numbers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;
-INSERT INTO MLC (CNS, CONVENIO, EMPLEADO, DESC_CPTO) SELECT i, 'C01', i / 100, hex(zeroblob(1500)) FROM numbers LIMIT 15000;
+INSERT INTO MLC (CNS, CONVENIO, EMPLEADO, DESC_CPTO, DETALLE) SELECT i, 'C01', i / 100, substr(hex(zeroblob(128)), 2),
+    substr(hex(zeroblob(60)), 1, 120) FROM numbers LIMIT 120000;
 INSERT INTO MGL (EMPLEADO) VALUES ('1');
 CREATE TRIGGER hang BEFORE DELETE ON MGL BEGIN SELECT COUNT(*) FROM numbers; END;
 SQL
@@ -26,4 +27,4 @@ wait $deleting 2>/dev/null || true
 written || fail "the deletion never reached the disk"
 
 left=$(sqlite3 "$database" 'SELECT COUNT(*) FROM MLC; SELECT COUNT(*) FROM MGL; PRAGMA integrity_check' | xargs)
-[ "$left" = "15000 1 ok" ] || fail "after the kill: $left"
+[ "$left" = "120000 1 ok" ] || fail "after the kill: $left"

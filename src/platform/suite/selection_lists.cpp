@@ -139,12 +139,12 @@ void KE7::SLCEMP() {
 
 void KE7::SLCLGJCOL() {
     select({"Informes columnarios", LGJ, {{"Código", LGJ.CODIGO}, {"Título", LGJ.TITULO}, {"Salida", LGJ.SALIDA}},
-        "FMT_CIR = ''"});
+        flagIs("FMT_CIR", "")});
 }
 
 void KE7::SLCLGJRET() {
     select({"Formatos de factura", LGJ, {{"Código", LGJ.CODIGO}, {"Título", LGJ.TITULO}, {"Módulo", LGJ.FMT_CIR}},
-        "FMT_CIR <> ''"});
+        flagIsNot("FMT_CIR", "")});
 }
 
 void TARIS::BRWOFI() {

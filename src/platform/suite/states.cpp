@@ -7,6 +7,8 @@ namespace convenios {
 namespace {
 
 constexpr std::string_view closed = "1";
+constexpr std::string_view earningType = "1";
+constexpr std::string_view thirdPartyKind = "T";
 
 std::string blank(std::string_view column) {
     return storedText(column) + " = " + FNSQLFMT("");
@@ -47,7 +49,59 @@ bool isFreeLine(std::string_view batch) {
 }
 
 std::string handledByConvenio(std::string_view column) {
-    return storedText(column) + " = " + FNSQLFMT("F");
+    return flagIs(column, "F");
+}
+
+std::string flagIs(std::string_view column, std::string_view value) {
+    return storedText(column) + " = " + FNSQLFMT(value);
+}
+
+std::string flagIsNot(std::string_view column, std::string_view value) {
+    return storedText(column) + " <> " + FNSQLFMT(value);
+}
+
+bool isFlag(std::string_view stored, std::string_view value) {
+    return clipView(stored) == clipView(value);
+}
+
+std::string earning(std::string_view column) {
+    return flagIs(column, earningType);
+}
+
+bool isEarning(std::string_view type) {
+    return isFlag(type, earningType);
+}
+
+std::string thirdParty(std::string_view column) {
+    return flagIs(column, thirdPartyKind);
+}
+
+std::string notThirdParty(std::string_view column) {
+    return flagIsNot(column, thirdPartyKind);
+}
+
+bool isThirdParty(std::string_view kind) {
+    return isFlag(kind, thirdPartyKind);
+}
+
+std::string creditLine(std::string_view column) {
+    return flagIs(column, "CR");
+}
+
+std::string uninvoiced(std::string_view column) {
+    return blank(column);
+}
+
+std::string invoiced(std::string_view column) {
+    return flagIsNot(column, "");
+}
+
+std::string carriesInvoice(std::string_view invoice, std::string_view column) {
+    return flagIs(column, invoice);
+}
+
+std::string blankOr(std::string_view column, std::string_view expression) {
+    return storedText(column) + " IN (" + FNSQLFMT("") + ", " + std::string(expression) + ")";
 }
 
 }  // namespace convenios

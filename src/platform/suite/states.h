@@ -26,4 +26,29 @@ bool isFreeLine(std::string_view batch);
 /// An accounting line whose supplies are handled by convenio: "F" in its MNJ_CONVENIO.
 std::string handledByConvenio(std::string_view column = "MCH.MNJ_CONVENIO");
 
+/// Any other flag or state that holds the value, or does not.
+std::string flagIs(std::string_view column, std::string_view value);
+std::string flagIsNot(std::string_view column, std::string_view value);
+bool isFlag(std::string_view stored, std::string_view value);
+
+/// A concept of type "1" is an earning; one of any other type, a deduction.
+std::string earning(std::string_view column = "CPT.TIPO");
+bool isEarning(std::string_view type);
+
+/// A novelty or a row of movement of a third party rather than an employee: "T" in TP_TERCERO.
+std::string thirdParty(std::string_view column);
+std::string notThirdParty(std::string_view column);
+bool isThirdParty(std::string_view kind);
+
+/// An accounting line that credits: "CR" in its TIPO.
+std::string creditLine(std::string_view column = "MCH.TIPO");
+
+/// A row of movement that no invoice carries yet, one that some invoice does, and one that carries that invoice.
+std::string uninvoiced(std::string_view column = "MLC.REFERENCIA2");
+std::string invoiced(std::string_view column = "MLC.REFERENCIA2");
+std::string carriesInvoice(std::string_view invoice, std::string_view column = "MLC.REFERENCIA2");
+
+/// A column where a blank stands for every value, such as KHD_OCULTO's: it is blank or it is `expression`.
+std::string blankOr(std::string_view column, std::string_view expression);
+
 }  // namespace convenios

@@ -7,6 +7,7 @@
 #include "data/tables.h"
 #include "runtime/picture.h"
 #include "sql/dialect.h"
+#include "suite/states.h"
 
 namespace convenios {
 namespace {
@@ -65,7 +66,7 @@ std::string VARCPTVGEN(std::string_view convenio, std::string_view concepto, std
 bool O_VERSELFSV() {
     static const std::string anyHidden = "SELECT 1 FROM KHD_OCULTO WHERE GRUPO = $1 LIMIT 1";
     static const std::string hiddenConcepts =
-        "SELECT CONCEPTO FROM KHD_OCULTO WHERE GRUPO = $1 AND EMPLEADO IN ('', $2)";
+        "SELECT CONCEPTO FROM KHD_OCULTO WHERE GRUPO = $1 AND " + blankOr("EMPLEADO", "$2");
     if (select(anyHidden, KHD.GRUPO)->empty()) return true;
     return std::ranges::none_of(*select(hiddenConcepts, KHD.GRUPO, KHD.SELFSV.EMPLEADO), [](const sql::CellRow& row) {
         const std::string concepto = clip(sql::textOf(row[0]));

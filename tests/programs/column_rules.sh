@@ -1,0 +1,78 @@
+# What another program may write with the engine's own shell: each write that the module would misread is refused by
+# the engine, which names the column; flags with trailing blanks, NULL states and dates, and every table's defaults are
+# taken and read back.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../support/workplace.sh"
+
+# Engines, the statement, and the column that the refusal names (none: it is taken). "type" is a refusal of the
+# PostgreSQL type itself, which quotes the value and not the column.
+cases=$(
+    cat <<'EOF'
+both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('10001', '1')~CPT.CONCEPTO
+both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('001 ', '1')~CPT.CONCEPTO
+both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('001', '12')~CPT.TIPO
+both~INSERT INTO EMP (EMPLEADO) VALUES ('E00000000000000000001')~EMP.EMPLEADO
+both~INSERT INTO EMP (EMPLEADO, APELLIDO) VALUES ('E01', 'Pérez ')~EMP.APELLIDO
+both~INSERT INTO MLC (CNS, CONVENIO) VALUES ('1', 'C01 ')~MLC.CONVENIO
+both~INSERT INTO CPV (CONVENIO, ANO, MES, PERIODO, ESTADO) VALUES ('C01', '2026', '03', '01', '1 X')~CPV.ESTADO
+both~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 'Infinity')~NVNV.VALOR
+both~INSERT INTO NVNV (CONVENIO, HORAS) VALUES ('C01', '-Infinity')~NVNV.HORAS
+both~INSERT INTO DTR (INDICE, IND_CIA) VALUES ('Area', 70000)~DTR.IND_CIA
+sqlite~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2026-02-30')~HSL.FECHA
+postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2026-02-30')~type
+sqlite~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 9e999)~NVNV.VALOR
+sqlite~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', '')~NVNV.VALOR
+sqlite~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', '1500,50')~NVNV.VALOR
+sqlite~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2026-07-01 00:00:00')~HSL.FECHA
+sqlite~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2026/01/15')~HSL.FECHA
+sqlite~INSERT INTO MCH (MCPCNS, FECHACTABLE) VALUES ('V1', '20260315')~MCH.FECHACTABLE
+sqlite~INSERT INTO MCH (MCPCNS, FECHACTABLE) VALUES ('V1', '')~MCH.FECHACTABLE
+sqlite~INSERT INTO MLC (CNS, CNSHSL) VALUES ('1', 3000000000)~MLC.CNSHSL
+sqlite~INSERT INTO MLC (CNS, CNSEMPZ) VALUES ('1', 1.5)~MLC.CNSEMPZ
+postgresql~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 'NaN')~NVNV.VALOR
+postgresql~INSERT INTO MCH (MCPCNS, FECHACTABLE) VALUES ('V1', 'infinity')~MCH.FECHACTABLE
+postgresql~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', '1500,50')~type
+both~UPDATE CPT SET CONCEPTO = CONCEPTO || ' ' WHERE CONCEPTO = '002'~CPT.CONCEPTO
+both~INSERT INTO CPT (CONCEPTO, DESCRIPCION, TIPO) VALUES ('003', 'Año', '1 ')~
+both~INSERT INTO NVNV (CONVENIO, EMPLEADO, TP_TERCERO, VALOR, HORAS) VALUES ('C01', 'ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ', 'T ', 1500.5, 2)~
+both~INSERT INTO CPV (CONVENIO, ANO, MES, PERIODO, ESTADO, F_INI) VALUES ('C01', '2026', '04', '01', NULL, NULL)~
+both~INSERT INTO MCH (MCPCNS, NROASIENTO, LOTE_SUMINISTRO, TIPO, FECHACTABLE) VALUES ('V1', '1', NULL, 'CR ', '2026-03-31')~
+both~INSERT INTO KHD_OCULTO (GRUPO, EMPLEADO, CONCEPTO) VALUES ('ADM', ' ', '501')~
+both~INSERT INTO MLC (CNS, REFERENCIA2, TP_TERCERO, VALOR) VALUES ('1', ' ', 'E ', '12.5')~
+EOF
+)
+
+for engine in sqlite postgresql; do
+    new_database $engine
+    convenios-replay --db "$database" /dev/null
+    ask "INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('002', '1')"
+    while IFS='~' read -r engines statement column; do
+        [ "$engines" = both ] || [ "$engines" = $engine ] || continue
+        if told=$(ask "$statement" 2>&1); then
+            [ -z "$column" ] || fail "taken on $engine: $statement"
+        elif [ -z "$column" ]; then
+            fail "refused on $engine: $statement: $told"
+        elif [ "$column" = type ]; then
+            [[ $told = *"invalid input syntax"* || $told = *"out of range"* ]] || fail "on $engine, $statement: $told"
+        else
+            [[ $told = *"\"$column\""* || $told = *"constraint failed: $column"* ]] ||
+                fail "on $engine, $statement is not refused for $column: $told"
+        fi
+    done <<<"$cases"
+    expect "what was taken on $engine" "SELECT CONCEPTO || TIPO || '.' FROM CPT ORDER BY 1;
+        SELECT length(EMPLEADO) || TP_TERCERO || '.' || VALOR FROM NVNV; SELECT COUNT(*) FROM CPV WHERE ESTADO IS NULL" \
+        "0021. 0031 . 20T .1500.5 1"
+
+    # Every table takes a row of its defaults, and the shell reads it back.
+    if [ $engine = sqlite ]; then
+        tables=$(ask "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'")
+    else
+        tables=$(ask "SELECT table_name FROM information_schema.tables WHERE table_schema = 'public'")
+    fi
+    for table in $tables; do
+        [ "${table^^}" != KHD_ESQUEMA ] || continue
+        ask "DELETE FROM $table; INSERT INTO $table DEFAULT VALUES"
+        [ "$(ask "SELECT COUNT(*) FROM $table")" = 1 ] || fail "the defaults of $table on $engine"
+    done
+done
