@@ -249,8 +249,7 @@ Long ClosingRun::invoicedRows(bool traced) const {
 
 Long ClosingRun::countInvoicedRows() const {
     const std::string statement = "SELECT COUNT(*) FROM MLC WHERE " + calendarCondition() +
-                                  (isBlank(GLO.FILTRADO) ? "" : " AND " + clip(GLO.FILTRADO)) + " AND " +
-                                  storedText("MLC.REFERENCIA2") + " <> " + FNSQLFMT("");
+                                  (isBlank(GLO.FILTRADO) ? "" : " AND " + clip(GLO.FILTRADO)) + " AND " + invoiced();
     Rows rows = WDUM.query(statement);
     if (rows.failed()) throw MovementRejected{statement, rows.status()};
     return rows.next() ? static_cast<Long>(toNumber(WDUM.C1)) : 0;
