@@ -4,11 +4,6 @@ set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
 
-replay() {
-    printf '%s\n' "$@" >script
-    convenios-replay --db "$database" script >transcript || fail "$(cat transcript)"
-}
-
 for engine in sqlite postgresql; do
     new_database $engine
     replay "load fixtures/company.sql"

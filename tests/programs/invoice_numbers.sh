@@ -5,18 +5,16 @@ build=$1
 source "$(dirname "$0")/../support/workplace.sh"
 
 close_march() {
-    printf '%s\n' "today 2026-04-02" "start Wqrb:CierreCNV" "click ?Button4" "check ?LOC:TODOS on" \
-        "type ?GLO:CONVENIO C01" "click ?CallLookup:2" "click ?Select" "click Aceptar" "type ?GLO:F_CIERRE 31.03.2026" \
-        "type ?GLO:GEN_IMS Con Nomina" "click Aceptar" >script
-    convenios-replay --db "$database" script >transcript || fail "closing on $engine: $(cat transcript)"
+    replay "today 2026-04-02" "start Wqrb:CierreCNV" "click ?Button4" "check ?LOC:TODOS on" "type ?GLO:CONVENIO C01" \
+        "click ?CallLookup:2" "click ?Select" "click Aceptar" "type ?GLO:F_CIERRE 31.03.2026" \
+        "type ?GLO:GEN_IMS Con Nomina" "click Aceptar"
 }
 
 invoices() { ask "SELECT CNSFCT || ':' || CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT ORDER BY CNSFCT" | xargs; }
 
 for engine in sqlite postgresql; do
     new_database $engine
-    printf '%s\n' "load fixtures/company.sql" "load fixtures/march_movement.sql" >script
-    convenios-replay --db "$database" script >/dev/null
+    replay "load fixtures/company.sql" "load fixtures/march_movement.sql"
     save_database
 
     # February's invoice of another program has sixteen digits, more than a floating-point number keeps exactly.

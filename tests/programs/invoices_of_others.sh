@@ -5,13 +5,10 @@ set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
 
-replay() {
-    printf '%s\n' "today 2026-04-02" "$@" >script
-    convenios-replay --db "$database" script >transcript || fail "$(cat transcript)"
-}
+in_april() { replay "today 2026-04-02" "$@"; }
 
 close_march() {
-    replay "start Wqrb:CierreCNV" "click ?Button4" "type ?GLO:CONVENIO C01" "click ?CallLookup:2" "click ?Select" \
+    in_april "start Wqrb:CierreCNV" "click ?Button4" "type ?GLO:CONVENIO C01" "click ?CallLookup:2" "click ?Select" \
         "click Aceptar" "type ?GLO:F_CIERRE 31.03.2026" "click Aceptar" "$@"
     # The sample module invoices employees only: the run comes through, and T02's row keeps the calendar open, as the
     # log says.
@@ -23,7 +20,7 @@ invoices() { ask "SELECT CNSFCT || ':' || CONVENIO || ':' || CAST(VALOR AS INTEG
 
 for engine in sqlite postgresql; do
     new_database $engine
-    replay "load fixtures/company.sql" "load fixtures/march_movement.sql"
+    in_april "load fixtures/company.sql" "load fixtures/march_movement.sql"
     # C01's employees were invoiced on 7 by an earlier closing; 40 is another module's and 41 was typed by hand.
     ask "INSERT INTO FCT (CNSFCT, CONVENIO, ANO, MES, PERIODO, FECHA, IDTERCERO, VALOR) VALUES
             ('7', 'C01', '2026', '03', '01', '2026-03-31', 'T01', 500000),
@@ -39,7 +36,7 @@ for engine in sqlite postgresql; do
     [ "$carried" = "1:42 2:42 3:42 4: 5:" ] || fail "rows on $engine: $carried"
 
     # The whole liquidation is deleted and done again: 42 is the client's and stays beside the new invoice 43.
-    replay "set GLO:CONVENIO C01" "set GLO:ANO 2026" "set GLO:MES 03" "set GLO:PRD 01" "start Wqrb:DelMLC" \
+    in_april "set GLO:CONVENIO C01" "set GLO:ANO 2026" "set GLO:MES 03" "set GLO:PRD 01" "start Wqrb:DelMLC" \
         "type ?GLO:DELMLC Global" "click Aceptar" "answer OK" "load fixtures/march_novelties.sql" "start Wqrb:LiqCNV" \
         "click ?Button4" "type ?GLO:CONVENIO C01" "click ?CallLookup:2" "click ?Select" "click Aceptar" "click Aceptar"
     [ "$(ask "SELECT COUNT(*) FROM MLC WHERE REFERENCIA2 <> ''")" = 0 ] || fail "liquidated anew on $engine"

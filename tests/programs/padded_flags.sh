@@ -4,11 +4,6 @@ set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
 
-replay() {
-    printf '%s\n' "$@" >script
-    convenios-replay --db "$database" script >transcript || fail "$(cat transcript)"
-}
-
 novelties="INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, VALOR, TP_TERCERO) VALUES"
 # Each case: what it is, what another program writes, the convenio and closing mode, a query and its rows.
 cases=(

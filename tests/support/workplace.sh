@@ -51,6 +51,12 @@ restore_database() {
         "CREATE DATABASE ${databases[-1]} TEMPLATE saved_${databases[-1]} STRATEGY FILE_COPY"
 }
 
+# replay LINE...: runs a script of these lines on $database, and leaves its transcript in ./transcript.
+replay() {
+    printf '%s\n' "$@" >script
+    convenios-replay --db "$database" script >transcript || fail "$(cat transcript)"
+}
+
 # ask STATEMENT: prints its rows from $database, through the engine's own shell.
 ask() { CONVENIOS_DATABASE=$database engine-sql "$1"; }
 
