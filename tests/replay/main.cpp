@@ -8,28 +8,9 @@
 #include "runtime/files.h"
 #include "shell/module.h"
 #include "sql/connection.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-
-// The font library holds its memory by offsets, which the leak check cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
+#include "support/gui_leak_check.h"
 
 using namespace convenios;
-
-/// Now and not at exit, where one of Qt's painting threads, in ending, sometimes leaves its own data behind.
-static int afterLeakCheck(int status) {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan_do_leak_check();
-#endif
-    return status;
-}
 
 int main(int count, char** values) {
     std::map<std::string, std::string> options = {
