@@ -117,8 +117,25 @@ void addRules(sql::Connection& connection) {
                 "SELECT sql FROM sqlite_schema WHERE tbl_name = $1 AND type IN ('index', 'trigger') AND sql IS NOT NULL",
                 std::vector<sql::Cell>{name}, &kept)
             .orThrow();
-        script += sql::tableStatement(*table, connection.engine(), building);
-        script += "INSERT INTO " + building + " SELECT * FROM " + name + ";\n";
+        // Columns that another program added after ours stay, with their rows' values.
+        std::vector<sql::CellRow> columns;
+        connection
+            .run("SELECT name, type, dflt_value FROM pragma_table_info($1) ORDER BY cid", std::vector<sql::Cell>{name},
+                &columns)
+            .orThrow();
+        std::string statement = sql::tableStatement(*table, connection.engine(), building), all;
+        for (const sql::CellRow& column : columns) {
+            const std::string added = sql::textOf(column[0]);
+            const std::string quoted = "\"" + replaceAll(added, "\"", "\"\"") + "\"";
+            all += (all.empty() ? "" : ", ") + quoted;
+            if (std::ranges::any_of(table->fields, [&](const Field& field) { return sameText(field.name, added); }))
+                continue;
+            const std::string fallback = sql::textOf(column[2]);
+            statement.insert(statement.rfind(");"),
+                ",\n    " + quoted + " " + sql::textOf(column[1]) + (fallback.empty() ? "" : " DEFAULT " + fallback));
+        }
+        script += statement;
+        script += "INSERT INTO " + building + " (" + all + ") SELECT " + all + " FROM " + name + ";\n";
         // The numbers that the surrogate key gave stay given.
         if (table->fields.back().type.kind == FieldKind::RowId)
             script += "DELETE FROM sqlite_sequence WHERE name = '" + building +

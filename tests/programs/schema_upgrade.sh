@@ -46,7 +46,8 @@ for engine in sqlite postgresql; do
     ask "UPDATE CPT SET TIPO = '1 ' WHERE CONCEPTO IN ('001', '002'); UPDATE NVNV SET TP_TERCERO = 'T ' WHERE EMPLEADO = 'T02';
         UPDATE CPV SET ESTADO = NULL WHERE CONVENIO = 'C01' AND MES = '03';
         INSERT INTO ESE (EMPLEADO, VALOR) VALUES ('E01', 1), ('E02', 2); DELETE FROM ESE WHERE EMPLEADO = 'E02';
-        CREATE INDEX EMP_PROPIO ON EMP (NOMBRE); CREATE TABLE BITACORA (EMPLEADO text)"
+        CREATE INDEX EMP_PROPIO ON EMP (NOMBRE); CREATE TABLE BITACORA (EMPLEADO text);
+        ALTER TABLE EMP ADD COLUMN CORREO text DEFAULT 'sin-correo'; UPDATE EMP SET CORREO = 'ana@correo' WHERE EMPLEADO = 'E01'"
     if [ $engine = sqlite ]; then
         ask "CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); END"
     else
@@ -74,6 +75,9 @@ for engine in sqlite postgresql; do
     [[ $told = *CPT.CONCEPTO* ]] || fail "the rule of CPT.CONCEPTO on $engine: $told"
     ask "INSERT INTO EMP (EMPLEADO) VALUES ('E05'); INSERT INTO ESE (EMPLEADO) VALUES ('E05')"
     expect "what was kept on $engine" "SELECT COUNT(*) FROM NVNV; SELECT EMPLEADO FROM BITACORA; SELECT MAX(ID) FROM ESE" "5 E05 3"
+    # So is a column that another program added, with its values and its default.
+    expect "the company's column on $engine" "SELECT EMPLEADO || ':' || CORREO FROM EMP WHERE EMPLEADO IN ('E01', 'E02', 'E05') ORDER BY 1" \
+        "E01:ana@correo E02:sin-correo E05:sin-correo"
     if [ $engine = sqlite ]; then
         expect "the company's index" "SELECT name FROM sqlite_schema WHERE name = 'EMP_PROPIO'" EMP_PROPIO
     else
@@ -82,10 +86,6 @@ for engine in sqlite postgresql; do
 
     # March is liquidated and closed on what was kept: 48 hours of E01 at 10,000 and 10 of E02 at 5,000, less E01's
     # 30,000, and T02's supply of 70,000.
-    replay() {
-        printf '%s\n' "$@" >script
-        convenios-replay --db "$database" script >transcript || fail "$(cat transcript)"
-    }
     replay "$(liquidation C01)" "$(closing - "Con Nomina")"
     expect "March on $engine" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01:570000"
 done
