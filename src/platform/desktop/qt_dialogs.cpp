@@ -1,4 +1,4 @@
-// Dresses Qt's own file and print dialogs as the program's windows: the words its translation lacks, dates, whole columns.
+// Dresses Qt's own file and print dialogs as the program's windows: missing words, dates, whole columns.
 #include "desktop/qt_dialogs.h"
 
 #include <QApplication>
