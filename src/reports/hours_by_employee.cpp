@@ -76,9 +76,12 @@ private:
     void ProcesarMovimiento() override {
         if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         nameRow();
-        EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
-        TNM.lookup(EMPV.TIPO_NOM);
-        salary_ = divideOrZero(EMPV.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(EMPV.FACTOR);
+        // Worked out once for each employee of a convenio, whose rows come together.
+        if (EMPV.EMPLEADO != MLC.EMPLEADO || EMPV.CONVENIO != MLC.CONVENIO || EMPV.EMPLEADO.empty()) {
+            EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
+            TNM.lookup(EMPV.TIPO_NOM);
+            salary_ = divideOrZero(EMPV.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(EMPV.FACTOR);
+        }
         printRow();
     }
 

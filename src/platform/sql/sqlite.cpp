@@ -262,7 +262,9 @@ std::unique_ptr<Connection> connectSqlite(const std::string& file) {
     // Once one savepoint outgrows this room, every later one of its transaction goes through a file. The usual 64 KB
     // are outgrown by a single row that splits pages of several indexes. The room is spilled in one write, and from
     // 128 KB on SQLite takes such a write for a full disk.
-    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 124 * 1024);
+    // Nothing reads SQLite's memory statistics, which take a lock at each allocation, some thousands a report row.
+    [[maybe_unused]] static const int configured =
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 124 * 1024) | sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     return std::make_unique<SqliteConnection>(file);
 }
 

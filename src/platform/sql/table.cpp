@@ -91,16 +91,34 @@ bool FileManager::fetch() {
     return read(selectByKey_, cellsOf(definition_.keys.at(0).columns));
 }
 
-bool FileManager::lookupCells(std::span<const sql::Cell> key) {
+bool FileManager::lookupCells(std::span<const sql::Cell> key, bool remembered) {
     if (key.size() != definition_.keys.at(0).columns.size())
         throw std::logic_error("Wrong number of key values for " + std::string(definition_.name));
-    if (read(selectByKey_, key)) return true;
+    if (remembered ? read(selectByKey_, key) : readNow(selectByKey_, key)) return true;
     clear();
     return false;
 }
 
+void FileManager::keyText(std::span<const sql::Cell> key, std::string& text) {
+    text.clear();
+    for (const sql::Cell& cell : key) {
+        if (const auto* value = std::get_if<std::string>(&cell))
+            text.append(*value);
+        else
+            text.append(sql::textOf(cell));
+        text.push_back('\0');
+    }
+}
+
 bool FileManager::read(const std::string& statement, std::span<const sql::Cell> parameters) {
     const auto rows = sql::session().select(statement, parameters);
+    if (rows->empty()) return false;
+    setValues(rows->front());
+    return true;
+}
+
+bool FileManager::readNow(const std::string& statement, std::span<const sql::Cell> parameters) {
+    const auto rows = sql::session().selectNow(statement, parameters);
     if (rows->empty()) return false;
     setValues(rows->front());
     return true;

@@ -1,7 +1,9 @@
 // Record buffers and their file managers: keyed reads, writes, and the SQL pass-through.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "sql/session.h"
 
@@ -90,10 +92,14 @@ protected:
     FileManager(const sql::TableDefinition& definition, void* record, void (*clear)(void*));
     ~FileManager() = default;
 
-    bool lookupCells(std::span<const sql::Cell> key);
+    /// `remembered` lets a ReadCache answer it.
+    bool lookupCells(std::span<const sql::Cell> key, bool remembered = true);
+    /// The text that tells one key from another, for a record's own memory of its reads.
+    static void keyText(std::span<const sql::Cell> key, std::string& text);
 
 private:
     sql::CellRow cellsOf(const std::vector<std::string_view>& columns) const;
+    bool readNow(const std::string& statement, std::span<const sql::Cell> parameters);
 
     const sql::TableDefinition& definition_;
     void* record_;
@@ -118,8 +124,34 @@ public:
     template <class... Values>
     bool lookup(const Values&... key) {
         const std::array<sql::Cell, sizeof...(Values)> cells{toCell(key)...};
-        return lookupCells(cells);
+        const sql::Session& session = sql::session();
+        if (!session.remembering()) return lookupCells(cells);
+        // Under a ReadCache each row is kept as the record that it fills, which a repeated read copies back whole.
+        if (remembered_.epoch != session.readEpoch()) {
+            remembered_.rows.clear();
+            remembered_.epoch = session.readEpoch();
+        }
+        keyText(cells, remembered_.key);
+        if (const auto found = remembered_.rows.find(remembered_.key); found != remembered_.rows.end()) {
+            if (!found->second) return clear(), false;
+            record() = *found->second;
+            return true;
+        }
+        const bool found = lookupCells(cells, false);
+        if (remembered_.rows.size() >= mostRemembered) remembered_.rows.clear();
+        remembered_.rows.emplace(remembered_.key, found ? std::optional<Record>(record()) : std::nullopt);
+        return found;
     }
+
+private:
+    /// Bounds the memory of a ReadCache whatever the size of the run: some 32 MB for each table.
+    static constexpr std::size_t mostRemembered = std::max<std::size_t>(1000, (32 << 20) / sizeof(Record));
+
+    struct Remembered {
+        std::uint64_t epoch = 0;
+        std::string key;
+        std::unordered_map<std::string, std::optional<Record>> rows;
+    } remembered_;
 };
 
 }  // namespace convenios
