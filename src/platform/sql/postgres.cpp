@@ -101,7 +101,8 @@ public:
 
     std::int64_t lastRowId() override { return std::stoll(firstColumn("SELECT lastval()").at(0)); }
 
-    bool broken() const override { return broken_; }
+    /// A server that dropped the rows' connection has most likely dropped this one too.
+    bool broken() const override { return broken_ || (reader_ && reader_->broken_); }
 
     bool transactionOpen() const override {
         const PGTransactionStatusType state = PQtransactionStatus(server_.get());
@@ -290,6 +291,8 @@ public:
     }
 
     double number(int column) override { return toNumber(rawText(rows_.get(), row_, column)); }
+
+    std::string_view name(int column) override { return PQfname(rows_.get(), column); }
 
 private:
     PostgresConnection& connection_;

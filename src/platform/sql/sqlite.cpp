@@ -87,8 +87,14 @@ public:
         return statement_ ? sqlite3_column_double(statement_.get(), column) : numberOf(held_.front()[column]);
     }
 
+    std::string_view name(int column) override {
+        return statement_ ? sqlite3_column_name(statement_.get(), column) : names_.at(column);
+    }
+
     /// Takes the remaining rows into memory. A running query would otherwise see its own connection's writes.
     void hold() {
+        for (int column = 0; statement_ && names_.empty() && column < columns_; ++column)
+            names_.emplace_back(sqlite3_column_name(statement_.get(), column));
         for (; statement_; step()) held_.push_back(currentRow(statement_.get()));
     }
 
@@ -104,6 +110,7 @@ private:
     int columns_;
     std::vector<SqliteCursor*>& live_;
     std::deque<CellRow> held_;
+    std::vector<std::string> names_;
     Status status_;
     std::string text_;
     bool beforeFirst_ = true;

@@ -22,6 +22,8 @@ inline sql::Cell toCell(const char* text) {
     return clip(text);
 }
 
+class FileManager;
+
 /// The rows of a pass-through query. Each is read into a record buffer by position; surplus columns are ignored.
 class [[nodiscard]] Rows {
 public:
@@ -35,6 +37,11 @@ public:
     /// For a caller that has no words of its own for a rejection.
     Rows orThrow() &&;
 
+    /// Fills at each row also the record of a table that the statement joins, from the columns after the first
+    /// record's that bear its fields' names: "SELECT * FROM MLC,EMP" fills EMP too, which then needs no read of its
+    /// own. Without such columns it does nothing.
+    void alsoInto(FileManager& table);
+
     /// False after the last row. Throws DatabaseError when the database fails half-way.
     bool next();
     int columns() const { return cursor_->columns(); }
@@ -47,6 +54,12 @@ private:
     Status status_;
     const Layout* fields_;
     void* record_;
+    /// Reads `count` columns from `first` on into the record's fields, in order.
+    static void fill(sql::Cursor& cursor, const Layout& fields, void* record, int first, int count);
+
+    /// The joined table, and the column where its fields begin: -1 until the first row, and then -2 without them.
+    FileManager* joined_ = nullptr;
+    int joinedAt_ = -1;
 };
 
 /// The operations on a table's record buffer. A read that the database cannot answer throws DatabaseError.
@@ -89,6 +102,8 @@ public:
     static Status execute(std::string_view statement) { return sql::session().execute(statement); }
 
 protected:
+    friend class Rows;
+
     FileManager(const sql::TableDefinition& definition, void* record, void (*clear)(void*));
     ~FileManager() = default;
 
