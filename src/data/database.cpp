@@ -95,13 +95,23 @@ void requireRulesMet(sql::Connection& connection, const sql::TableDefinition& ta
                         ". Corríjalo y ábrala de nuevo; no se cambió nada");
 }
 
+/// The tables of the schema that the database holds: one added since the previous version is made afterwards.
+std::vector<const sql::TableDefinition*> storedTables(sql::Connection& connection) {
+    const std::vector<std::string> names = connection.tableNames();
+    std::vector<const sql::TableDefinition*> tables;
+    for (const sql::TableDefinition* table : schema())
+        if (table->stored() &&
+            std::ranges::any_of(names, [&](const std::string& name) { return sameText(name, table->name); }))
+            tables.push_back(table);
+    return tables;
+}
+
 /// Brings each table of the previous version to this one: on SQLite, which cannot add a rule to a table, by building
 /// it anew as SQLite's documentation says, with its rows, indexes and triggers; on PostgreSQL by adding the rules.
 void addRules(sql::Connection& connection) {
     const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
     std::string script = postgres ? "" : "PRAGMA legacy_alter_table = ON;\n";
-    for (const sql::TableDefinition* table : schema()) {
-        if (!table->stored()) continue;
+    for (const sql::TableDefinition* table : storedTables(connection)) {
         const std::string name(table->name), building = name + "_NUEVA";
         if (postgres) {
             std::vector<std::string> rules;
@@ -156,8 +166,7 @@ void upgrade(sql::Connection& connection) {
         connection.runScript("LOCK TABLE " + versionTable + " IN ACCESS EXCLUSIVE MODE").orThrow();
     if (storedVersion() != std::to_string(schemaVersion - 1)) return;
     try {
-        for (const sql::TableDefinition* table : schema())
-            if (table->stored()) requireRulesMet(connection, *table);
+        for (const sql::TableDefinition* table : storedTables(connection)) requireRulesMet(connection, *table);
         addRules(connection);
     } catch (const DatabaseError& error) {
         throw DatabaseError("Su esquema es de la versión " + std::to_string(schemaVersion - 1) +
@@ -176,6 +185,23 @@ void checkVersion(sql::Connection& connection) {
             "Su esquema es de la versión " + version + " y este programa usa la " + std::to_string(schemaVersion));
 }
 
+/// A database written before the closing kept track of the novelties written after a liquidation gets the table that
+/// does, empty: what was written until now is taken as liquidated. On PostgreSQL it takes a role that may create it.
+void addNoveltiesAfterLiquidation(sql::Connection& connection) {
+    if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
+    Transaction transaction;
+    // Another workstation may be doing it.
+    transaction.lock("Esquema NVLQ");
+    if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
+    try {
+        connection.runScript(sql::creationScript(NVLQ.definition(), connection.engine())).orThrow();
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("Le falta la tabla NVLQ de las novedades por liquidar, y no se pudo crear: " +
+                            std::string(error.what()) + ". Ábrala una vez con el rol dueño de la base de datos");
+    }
+    transaction.commit();
+}
+
 }  // namespace
 
 std::string openDatabase(const std::string& address, const std::string& user) {
@@ -190,6 +216,7 @@ std::string openDatabase(const std::string& address, const std::string& user) {
             transaction.commit();
         }
         checkVersion(connection);
+        addNoveltiesAfterLiquidation(connection);
         connection.adopt();
         sql::prepareCounter(movementCounter);
         return name;

@@ -78,6 +78,7 @@ TABLE(MLC, MlcRecord,
     {}, {}, {"TP_TERCERO", "REFERENCIA2"});
 TABLE(MLQ, MlqRecord, {key("MLQLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO", "EMPLEADO"})});
 TABLE(NOM, NomRecord, {uniqueKey("NOMLLAVE", {"TIPO_NOM", "CLASE_NOM"})});
+TABLE(NVLQ, NvlqRecord, {uniqueKey("NVLQLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})});
 TABLE(NVNV, NvnvRecord, {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})}, {}, {}, {"TP_TERCERO"});
 TABLE(OFI, OfiRecord, {uniqueKey("OFILLAVE", {"OFICIO"})});
 TABLE(OSA, OsaRecord, {uniqueKey("OSALLAVE", {"OFICIO", "REL_SINDICAL"})});

@@ -15,7 +15,7 @@ downgrade() {
         sqlite3 "$database" .dump | sed -E 's/ CONSTRAINT "[^"]*" CHECK \(.*\)(,|\);)$/\1/' | sqlite3 previous.db
         mv previous.db "$database"
     fi
-    ask "UPDATE KHD_ESQUEMA SET VERSION = 1"
+    ask "UPDATE KHD_ESQUEMA SET VERSION = 1; DROP TABLE NVLQ"
 }
 
 snapshot() {
@@ -71,6 +71,13 @@ for engine in sqlite postgresql; do
     restore_database
     convenios-replay --db "$database" /dev/null
     expect "the version on $engine" "SELECT VERSION FROM KHD_ESQUEMA" 2
+    # The table of the novelties written after a liquidation comes after the rules, empty; a database of this version
+    # that lacks it gets it too.
+    expect "the new novelties on $engine" "SELECT COUNT(*) FROM NVLQ" 0
+    ask "DROP TABLE NVLQ"
+    convenios-replay --db "$database" /dev/null
+    told=$(ask "INSERT INTO NVLQ (CONVENIO, EMPLEADO) VALUES ('C01', 'E01 ')" 2>&1) && fail "NVLQ has no rules on $engine"
+    [[ $told = *NVLQ.EMPLEADO* ]] || fail "the rule of NVLQ.EMPLEADO on $engine: $told"
     told=$(ask "INSERT INTO CPT (CONCEPTO) VALUES ('10001')" 2>&1) && fail "a rule is missing on $engine"
     [[ $told = *CPT.CONCEPTO* ]] || fail "the rule of CPT.CONCEPTO on $engine: $told"
     ask "INSERT INTO EMP (EMPLEADO) VALUES ('E05'); INSERT INTO ESE (EMPLEADO) VALUES ('E05')"
