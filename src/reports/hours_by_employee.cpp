@@ -76,6 +76,9 @@ private:
     void ProcesarMovimiento() override {
         if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         nameRow();
+        // A read by key is a round trip to a server: the convenio's employees' salaries are read at once.
+        if (std::exchange(readAheadFor_, MLC.CONVENIO) != MLC.CONVENIO)
+            EMPV.readAhead("SELECT * FROM EMPV WHERE CONVENIO = " + FNSQLFMT(MLC.CONVENIO));
         // Worked out once for each employee of a convenio, whose rows come together.
         if (EMPV.EMPLEADO != MLC.EMPLEADO || EMPV.CONVENIO != MLC.CONVENIO || EMPV.EMPLEADO.empty()) {
             EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
@@ -122,6 +125,8 @@ private:
     }
 
     NetSwitch printsNet_;
+    /// The convenio whose employees in EMPV were read ahead.
+    std::string readAheadFor_;
     String<4> companyConcept_;
     Decimal<2> billed_;
     Real salary_ = 0;

@@ -85,6 +85,25 @@ TEST_P(Storage, AJoinedTableIsReadFromItsOwnColumnsWhereverTheyStand) {
     EXPECT_EQ(EMP.EMPLEADO, "");
 }
 
+TEST_P(Storage, RowsReadAheadAreFoundWithoutAReadOfTheirOwnUntilAWrite) {
+    run("INSERT INTO EMPV (EMPLEADO, CONVENIO, SALARIO) VALUES ('E1', 'C1', 100), ('E2', 'C1', 200), ('E3', 'C2', 300)");
+    const ReadCache remembering;
+    EMPV.clear();
+    EMPV.readAhead("SELECT * FROM EMPV WHERE CONVENIO = 'C1'");
+    EXPECT_EQ(EMPV.EMPLEADO, "");
+    int reads = 0;
+    sql::setOperationHook([&](std::string_view) { return ++reads, Status{}; });
+    EXPECT_TRUE(EMPV.lookup("E2", "C1"));
+    EXPECT_EQ(EMPV.SALARIO, 200);
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(EMPV.lookup("E3", "C2"));
+    EXPECT_EQ(reads, 1);
+    ASSERT_FALSE(FileManager::execute("UPDATE EMPV SET SALARIO = 250 WHERE EMPLEADO = 'E2'").failed());
+    EXPECT_TRUE(EMPV.lookup("E2", "C1"));
+    EXPECT_EQ(EMPV.SALARIO, 250);
+    sql::setOperationHook({});
+}
+
 TEST_P(Storage, ARejectedStatementDoesNotSpoilItsTransaction) {
     Transaction outer;
     ASSERT_FALSE(CPT.execute("INSERT INTO CPT (CONCEPTO) VALUES ('1')").failed());

@@ -111,6 +111,8 @@ protected:
     bool lookupCells(std::span<const sql::Cell> key, bool remembered = true);
     /// The text that tells one key from another, for a record's own memory of its reads.
     static void keyText(std::span<const sql::Cell> key, std::string& text);
+    /// The buffer's values in the first key's columns.
+    sql::CellRow firstKey() const { return cellsOf(definition_.keys.at(0).columns); }
 
 private:
     sql::CellRow cellsOf(const std::vector<std::string_view>& columns) const;
@@ -156,6 +158,24 @@ public:
         if (remembered_.rows.size() >= mostRemembered) remembered_.rows.clear();
         remembered_.rows.emplace(remembered_.key, found ? std::optional<Record>(record()) : std::nullopt);
         return found;
+    }
+
+    /// Under a ReadCache, reads at once the rows of a "SELECT * FROM" this table, which `lookup` then finds by
+    /// their first key without a read of their own: on a server each read is a round trip. The record is left as it
+    /// was, and so are the rows remembered already; it stops when the room for them is full.
+    void readAhead(std::string_view statement) {
+        const sql::Session& session = sql::session();
+        if (!session.remembering()) return;
+        if (remembered_.epoch != session.readEpoch()) {
+            remembered_.rows.clear();
+            remembered_.epoch = session.readEpoch();
+        }
+        const Record kept = record();
+        for (Rows rows = query(statement).orThrow(); remembered_.rows.size() < mostRemembered && rows.next();) {
+            keyText(firstKey(), remembered_.key);
+            remembered_.rows.try_emplace(remembered_.key, record());
+        }
+        record() = kept;
     }
 
 private:
