@@ -1,6 +1,7 @@
 #include "print/paginator.h"
 
 #include <algorithm>
+#include <map>
 
 #include "print/text_metrics.h"
 
@@ -178,29 +179,18 @@ void Paginator::endPage() {
 
 /// The texts of one column that were meant to be of one size are set at the smallest that any of them needed.
 void Paginator::evenColumns() {
-    struct Column {
-        int left, width;
-        Alignment alignment;
-        bool bold;
-        int meant, smallest;
-    };
-    // A page has some dozen columns and some hundreds of texts, which a short list serves best.
-    std::vector<Column> columns;
-    std::vector<std::size_t> columnOf(page_.texts.size());
-    for (std::size_t index = 0; index < page_.texts.size(); ++index) {
+    using Column = std::tuple<int, int, Alignment, bool, int>;
+    std::map<Column, int> smallest;
+    const auto columnOf = [this](std::size_t index) {
         const Page::Text& text = page_.texts[index];
-        const auto found = std::ranges::find_if(columns, [&](const Column& column) {
-            return column.left == text.left && column.width == text.width && column.alignment == text.alignment &&
-                   column.bold == text.font.bold && column.meant == meant_[index];
-        });
-        columnOf[index] = static_cast<std::size_t>(found - columns.begin());
-        if (found == columns.end())
-            columns.push_back({text.left, text.width, text.alignment, text.font.bold, meant_[index], text.font.height});
-        else
-            found->smallest = std::min(found->smallest, text.font.height);
+        return Column{text.left, text.width, text.alignment, text.font.bold, meant_[index]};
+    };
+    for (std::size_t index = 0; index < page_.texts.size(); ++index) {
+        const auto [place, added] = smallest.try_emplace(columnOf(index), page_.texts[index].font.height);
+        if (!added) place->second = std::min(place->second, page_.texts[index].font.height);
     }
     for (std::size_t index = 0; index < page_.texts.size(); ++index)
-        page_.texts[index].font.height = columns[columnOf[index]].smallest;
+        page_.texts[index].font.height = smallest.at(columnOf(index));
 }
 
 std::vector<Paginator::Numbering> Paginator::numbering() const {
