@@ -121,3 +121,26 @@ for engine in sqlite postgresql; do
         expect "March on $engine $version" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01:570000"
     done
 done
+
+# Two programs open a database of version 1 together while another holds it longer than a write usually waits: both
+# wait, one brings it to this version and the other finds it done, and nothing is doubled.
+for engine in sqlite postgresql; do
+    previous_database $engine 1
+    cat fixtures/company.sql | CONVENIOS_DATABASE=$database engine-sql
+    if [ $engine = sqlite ]; then
+        { echo "BEGIN IMMEDIATE;"; echo ".shell touch held"; sleep 7; echo "COMMIT;"; } | sqlite3 "$database" &
+    else
+        { echo "BEGIN; LOCK TABLE KHD_ESQUEMA IN ACCESS EXCLUSIVE MODE;"; echo "\\! touch held"; sleep 7; echo "COMMIT;"; } |
+            psql -qX "$database" &
+    fi
+    holder=$!
+    for i in $(seq 500); do [ ! -e held ] || break; sleep 0.01; done
+    convenios-replay --db "$database" /dev/null 2>first &
+    first=$!
+    convenios-replay --db "$database" /dev/null 2>second || fail "the second on $engine: $(cat second)"
+    wait $first || fail "the first on $engine: $(cat first)"
+    wait $holder
+    rm held
+    expect "one upgrade on $engine" "SELECT VERSION FROM KHD_ESQUEMA; SELECT COUNT(*) FROM KHD_USUARIO; SELECT COUNT(*) FROM VRH" \
+        "3 1 65"
+done
