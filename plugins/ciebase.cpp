@@ -42,12 +42,12 @@ bool smaller(std::string_view a, std::string_view b) {
 }
 
 /// The most characters that an invoice number may have: the invoice's own and each movement row's reference carry it.
-constexpr std::size_t carriedWidth = std::min(std::remove_cvref_t<decltype(FCT.CNSFCT)>::width,
-    std::remove_cvref_t<decltype(MLC.REFERENCIA2)>::width);
+constexpr std::size_t carriedWidth =
+    std::min(std::remove_cvref_t<decltype(FCT.CNSFCT)>::width, std::remove_cvref_t<decltype(MLC.REFERENCIA2)>::width);
 
 /// One above the highest number among the invoices, kept to its digits, leading zeros and all: another program's
-/// "2026022800000001" is followed by "2026022800000002". Invoice numbers that are not numbers, or longer than a movement
-/// row can carry, are passed over.
+/// "2026022800000001" is followed by "2026022800000002". Invoice numbers that are not numbers, or longer than a
+/// movement row can carry, are passed over.
 std::string nextInvoiceNumber() {
     std::string last = "0";
     for (std::string number : firstColumn("SELECT CNSFCT FROM FCT")) {
