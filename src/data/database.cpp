@@ -174,12 +174,40 @@ std::size_t placeOfRule(std::string& statement, const sql::TableDefinition& tabl
     return at;
 }
 
+/// PostgreSQL changes no column's type under a view, and whole numbers become numeric: such a view of another
+/// program's is named, for the user to drop it and create it again after the upgrade.
+void requireNoViewOnWholeNumbers(sql::Connection& connection) {
+    std::vector<std::string> tables;
+    for (const sql::TableDefinition* table : schema())
+        if (table->stored()) tables.push_back("'" + std::string(table->name) + "'");
+    std::vector<sql::CellRow> views;
+    connection
+        .run(
+            "SELECT DISTINCT v.relname, upper(t.relname), upper(a.attname) FROM pg_depend d"
+            " JOIN pg_rewrite r ON r.oid = d.objid JOIN pg_class v ON v.oid = r.ev_class"
+            " JOIN pg_class t ON t.oid = d.refobjid"
+            " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid"
+            " WHERE d.classid = 'pg_rewrite'::regclass AND d.refclassid = 'pg_class'::regclass AND v.oid <> t.oid"
+            " AND a.atttypid IN ('integer'::regtype, 'smallint'::regtype) AND t.relnamespace = current_schema()::regnamespace"
+            " AND upper(t.relname) IN (" +
+                join(tables, ", ") + ") ORDER BY 1, 2, 3",
+            {}, &views)
+        .orThrow();
+    if (views.empty()) return;
+    const sql::CellRow& view = views.front();
+    throw DatabaseError(
+        "la vista " + sql::textOf(view[0]) + " usa la columna " + sql::textOf(view[1]) + "." + sql::textOf(view[2]) +
+        ", cuyo tipo pasa a numeric para que no se redondeen fracciones, y el servidor no lo cambia bajo "
+        "una vista. Bórrela, abra la base de datos y vuelva a crear la vista; no se cambió nada");
+}
+
 /// On SQLite, which cannot change a table's rules, each table's statement in the schema takes this version's rules
 /// in place of the previous ones, as SQLite's documentation describes for changes that leave the stored rows as they
 /// are: every row already met them, every column, generated or not, index, trigger and view stays, and no table is
 /// built anew. On PostgreSQL the rules are changed by the tables' owner.
 void changeRules(sql::Connection& connection) {
     const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
+    if (postgres) requireNoViewOnWholeNumbers(connection);
     std::string script;
     for (const sql::TableDefinition* table : schema()) {
         if (!table->stored()) continue;

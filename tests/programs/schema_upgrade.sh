@@ -144,3 +144,10 @@ for engine in sqlite postgresql; do
     expect "one upgrade on $engine" "SELECT VERSION FROM KHD_ESQUEMA; SELECT COUNT(*) FROM KHD_USUARIO; SELECT COUNT(*) FROM VRH" \
         "3 1 65"
 done
+
+# PostgreSQL changes no column's type under a view: another program's view on a whole number stops the upgrade, named.
+previous_database postgresql 2
+ask "CREATE VIEW PERMISOS AS SELECT GRUPO, A_ADI FROM KHD_PERMISO"
+if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened under a view"; fi
+grep -qF "la vista permisos usa la columna KHD_PERMISO.A_ADI" opening || fail "the view: $(cat opening)"
+expect "the version under a view" "SELECT VERSION FROM KHD_ESQUEMA" 2
