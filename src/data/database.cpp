@@ -215,15 +215,15 @@ void changeRules(sql::Connection& connection) {
         if (postgres) {
             std::vector<std::string> changes;
             for (const Field& field : table->fields) {
-                const std::string rule = sql::columnRule(*table, field, connection.engine());
-                if (rule.empty()) continue;
+                if (field.type.kind == FieldKind::RowId) continue;
                 changes.push_back("DROP CONSTRAINT IF EXISTS " + sql::ruleName(*table, field));
                 // Whole numbers were integer, which rounds a fraction; numeric holds every integer's value.
                 const FieldKind kind = field.type.kind;
                 if (kind == FieldKind::Byte || kind == FieldKind::Short || kind == FieldKind::Long ||
                     kind == FieldKind::Time)
                     changes.push_back("ALTER COLUMN " + std::string(field.name) + " TYPE numeric");
-                changes.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
+                if (const std::string rule = sql::columnRule(*table, field, connection.engine()); !rule.empty())
+                    changes.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
             }
             script += "ALTER TABLE " + name + " " + join(changes, ", ") + ";\n";
             continue;
@@ -236,9 +236,10 @@ void changeRules(sql::Connection& connection) {
         if (found.size() != 1) throw DatabaseError("le falta la tabla " + name);
         std::string statement = sql::textOf(found[0][0]);
         for (const Field& field : table->fields) {
+            if (field.type.kind == FieldKind::RowId) continue;
             const std::string rule = sql::columnRule(*table, field, connection.engine());
-            if (rule.empty()) continue;
             const std::size_t at = placeOfRule(statement, *table, field);
+            if (rule.empty()) continue;
             if (at == std::string::npos)
                 throw DatabaseError(
                     "la columna " + std::string(field.name) + " de la tabla " + name +
