@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -75,19 +76,32 @@ std::string ruleText(const sql::TableDefinition& table, const Field& field) {
     }
 }
 
-/// A value as the user reads it in the list: quoted, with its control characters spelled.
+/// Whether the character is one that a code refuses and a person reads as nothing or as a blank.
+bool unseen(char32_t c) {
+    return c < 32 || (c >= 127 && c <= 160) || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+/// A value as the user reads it in the list: quoted, with its control characters and odd blanks spelled.
 std::string shownValue(const sql::Cell& cell) {
     if (std::holds_alternative<std::monostate>(cell)) return "NULL";
     if (std::holds_alternative<double>(cell)) return sql::textOf(cell);
+    const std::string text = sql::textOf(cell);
     std::string shown = "'";
-    for (const char c : sql::textOf(cell)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127) {
-            constexpr char digits[] = "0123456789ABCDEF";
-            shown += std::string("\\x") + digits[byte / 16] + digits[byte % 16];
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = size == 1 ? lead : lead & (0x7F >> size);
+        for (std::size_t next = 1; next < size && at + next < text.size(); ++next)
+            c = c << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        if (unseen(c)) {
+            char spelled[16];
+            std::snprintf(spelled, sizeof spelled, c < 128 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
+            shown += spelled;
         } else {
-            shown += c == '\'' ? "''" : std::string(1, c);
+            shown += text[at] == '\'' ? "''" : text.substr(at, size);
         }
+        at += size;
     }
     return shown + "'";
 }
@@ -140,11 +154,12 @@ void requireRulesMet(sql::Connection& connection) {
     for (const std::string& line : lines) file << line << "\n";
     file.close();
     const std::vector<std::string> first = split(lines.front(), '\t');
-    const std::string count = lines.size() == 1 ? "un valor" : std::to_string(lines.size()) + " valores";
+    const std::string count = lines.size() == 1 ? "un valor no cumple las reglas de las columnas:"
+                                                : std::to_string(lines.size()) +
+                                                      " valores no cumplen las reglas de las columnas; el primero:";
     throw DatabaseError(
-        count + " no cumple" + (lines.size() == 1 ? "" : "n") +
-        " las reglas de las columnas; el primero: en la tabla " + first[0] + ", la fila de " + first[1] +
-        " tiene en la columna " + first[2] + " " + first[3] + ", que no es " + first[4] + ". " +
+        count + " en la tabla " + first[0] + ", la fila de " + first[1] + " tiene en la columna " + first[2] + " " +
+        first[3] + ", que no es " + first[4] + ". " +
         (file ? "La lista de todos está en " + list.string() : "No se pudo escribir su lista en " + list.string()) +
         ". Corríjalos y ábrala de nuevo; no se cambió nada");
 }
