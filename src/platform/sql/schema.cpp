@@ -18,17 +18,36 @@ std::pair<long long, long long> integerRange(FieldKind kind) {
     }
 }
 
-/// The characters that a code, a flag or a clipped code refuses, as a bracket of both engines' patterns: the control
-/// characters, and the blanks other than the space, which read as blank to a person and not to a comparison.
+/// The characters that a code, a flag or a clipped code refuses, as PostgreSQL's pattern: the control characters, and
+/// the blanks other than the space, which read as blank to a person and not to a comparison. NUL it refuses itself.
 const std::string unreadBlanks =
     "[\\x01-\\x1f\\x7f-\\xa0\\u1680\\u2000-\\u200b\\u2028\\u2029\\u202f\\u205f\\u3000\\ufeff]";
 
-/// SQLite's test of the same: its GLOB takes the characters themselves, and it stops at a NUL, which instr does not.
+/// SQLite's test of the same, whose GLOB takes the characters themselves. The usual code, of printable ASCII alone,
+/// passes the first and short pattern, which costs half the second.
 std::string sqliteReadable(const std::string& column) {
-    return "NOT " + column +
-           " GLOB char(42, 91, 1, 45, 31, 127, 45, 160, 5760, 8192, 45, 8203, 8232, 8233, 8239, 8287, 12288, 65279, 93, 42) "
-           "AND instr(" +
-           column + ", x'00') = 0";
+    return "(NOT " + column + " GLOB '*[^ -~]*' OR NOT " + column +
+           " GLOB char(42, 91, 1, 45, 31, 127, 45, 160, 5760, 8192, 45, 8203, 8232, 8233, 8239, 8287, 12288, 65279, 93, "
+           "42))";
+}
+
+/// The text rule of one kind on SQLite. Its GLOB and length stop at a NUL, and so does substr, which the comparison
+/// with the whole text then tells, in the same call that bounds the width.
+std::vector<std::string> sqliteTextRule(const std::string& column, TextKind kind, int width) {
+    if (kind == TextKind::Text)
+        return width > 0 ? std::vector<std::string>{"length(rtrim(" + column + ")) <= " + std::to_string(width)}
+                         : std::vector<std::string>{};
+    const std::string prefix = width > 0 ? "substr(" + column + ", 1, " + std::to_string(width) + ")" : "";
+    std::vector<std::string> parts;
+    if (kind == TextKind::Code) {
+        parts.push_back(width > 0 ? column + " = " + prefix : "instr(" + column + ", x'00') = 0");
+        parts.push_back(column + " = rtrim(" + column + ")");
+    } else {
+        parts.push_back(
+            width > 0 ? "rtrim(" + column + ") = rtrim(" + prefix + ")" : "instr(" + column + ", x'00') = 0");
+    }
+    parts.push_back(sqliteReadable(column));
+    return parts;
 }
 
 }  // namespace
@@ -112,12 +131,16 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
             // Widths count characters on both engines. On SQLite each call costs a bulk load of movement some 50 ns a
             // column, and so a text's type is left to the column's affinity.
             const TextKind kind = table.textKind(field.name);
-            const std::string counted = kind == TextKind::Code ? column : "rtrim(" + column + ")";
             std::vector<std::string> parts;
-            if (field.type.size > 0) parts.push_back("length(" + counted + ") <= " + std::to_string(field.type.size));
-            if (kind == TextKind::Code) parts.push_back(column + " = rtrim(" + column + ")");
-            if (kind != TextKind::Text)
-                parts.push_back(postgres ? column + " !~ '" + unreadBlanks + "'" : sqliteReadable(column));
+            if (postgres) {
+                const std::string counted = kind == TextKind::Code ? column : "rtrim(" + column + ")";
+                if (field.type.size > 0)
+                    parts.push_back("length(" + counted + ") <= " + std::to_string(field.type.size));
+                if (kind == TextKind::Code) parts.push_back(column + " = rtrim(" + column + ")");
+                if (kind != TextKind::Text) parts.push_back(column + " !~ '" + unreadBlanks + "'");
+            } else {
+                parts = sqliteTextRule(column, kind, field.type.size);
+            }
             // Most columns of a row are empty, which a comparison tells without a call.
             if (!parts.empty()) rule = column + " = '' OR (" + join(parts, " AND ") + ")";
             break;
