@@ -217,9 +217,10 @@ void requireNoViewOnWholeNumbers(sql::Connection& connection) {
 }
 
 /// On SQLite, which cannot change a table's rules, each table's statement in the schema takes this version's rules
-/// in place of the previous ones, as SQLite's documentation describes for changes that leave the stored rows as they
-/// are: every row already met them, every column, generated or not, index, trigger and view stays, and no table is
-/// built anew. On PostgreSQL the rules are changed by the tables' owner.
+/// in place of the previous ones, by the procedure that SQLite's documentation gives for changes that leave the stored
+/// rows as they are. It names removing a rule; putting one in is as sound once every row has been found to meet it,
+/// which `requireRulesMet` did. Every column, generated or not, index, trigger and view stays, and no table is built
+/// anew. On PostgreSQL the rules are changed by the tables' owner.
 void changeRules(sql::Connection& connection) {
     const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
     if (postgres) requireNoViewOnWholeNumbers(connection);
