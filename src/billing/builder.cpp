@@ -31,7 +31,8 @@ std::string supplyStatement() {
            printableConcepts() + " AND " + clip(GLO.FILTRADO) + " ORDER BY " + clip(GLO.ORDEN);
 }
 
-/// The row of that statement in WQBS. A deduction's value is negative.
+/// The row of that statement in WQBS. A deduction's value is negative. The third party and the reference stay as
+/// stored, so that the accounting lines are matched to them by bytes.
 QlmlcRow selectedRow() {
     const WqbsRecord& in = WQBS;
     QlmlcRow row;
@@ -44,7 +45,7 @@ QlmlcRow selectedRow() {
         .PERIODO = upper(in.C5),
         .CPTCNV = upper(in.C10),
         .F_LIQ = Date::fromIso(in.C6),
-        .VALOR = isEarning(in.C40) ? toNumber(in.C13) : -toNumber(in.C13),
+        .VALOR = isBilledDeduction(in.C40) ? -toNumber(in.C13) : toNumber(in.C13),
         .CONCEPTO = upper(in.C32),
         .CCOSTO = upper(in.C19),
         .DPTO = upper(in.C20),
@@ -61,8 +62,8 @@ QlmlcRow selectedRow() {
         .PROYECTO = upper(in.C31),
         .MCPCNS = upper(in.C39),
         .NROASIENTO = upper(in.C38),
-        .IDTERCERO = upper(in.C14),
-        .REFERENCIA1 = upper(in.C12),
+        .IDTERCERO = clip(in.C14),
+        .REFERENCIA1 = clip(in.C12),
         .FECHACTABLE = Date::fromIso(in.C16),
         .DETALLE = in.C15};
     return row;

@@ -3,6 +3,7 @@
 #include "billing/decomposition_trace.h"
 #include "billing/line_index.h"
 #include "billing/result_queues.h"
+#include "suite/states.h"
 #include "ui/window_manager.h"
 
 namespace convenios {
@@ -58,7 +59,7 @@ private:
                 value = row.VALOR;
                 return;
             }
-            value = turnsCredits && sameText(line.TIPO, "CR") ? -line.VALOR : line.VALOR;
+            value = turnsCredits && isCreditLine(line.TIPO) ? -line.VALOR : line.VALOR;
         }
         trace_.classified(row, *account);
     }

@@ -10,7 +10,7 @@ std::string entryKey(const Record& record) {
 
 template <class Record>
 std::string documentKey(const Record& record) {
-    return upper(record.MCPCNS + '\0' + record.IDTERCERO + '\0' + record.REFERENCIA1);
+    return record.MCPCNS + '\0' + record.IDTERCERO + '\0' + record.REFERENCIA1;
 }
 
 bool isTagged(const QlmchRow& line, const Chart& chart) {
@@ -44,8 +44,7 @@ std::span<QlmchRow* const> LineIndex::taxLines(const QlmlcRow& row) {
 }
 
 bool sameDocument(const QlmlcRow& row, const QlmchRow& line) {
-    return line.MCPCNS == row.MCPCNS && sameText(line.IDTERCERO, row.IDTERCERO) &&
-           sameText(line.REFERENCIA1, row.REFERENCIA1);
+    return line.MCPCNS == row.MCPCNS && line.IDTERCERO == row.IDTERCERO && line.REFERENCIA1 == row.REFERENCIA1;
 }
 
 }  // namespace convenios

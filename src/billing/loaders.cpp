@@ -48,8 +48,8 @@ void CargarMovimientoContable(const Chart& chart, Trace& trace) {
     for (const LineLoader& loader : chart.loaders) {
         load(MCH, linesStatement(loader), trace, loader.tracePrefix, [&] {
             QlmchRow& line = QLMCH.add({});
-            static_cast<AccountingLine&>(line) = {upper(MCH.MCPCNS), upper(MCH.NROASIENTO), MCH.CUENTA, MCH.IDTERCERO,
-                MCH.REFERENCIA1, MCH.CPTCONVENIO, MCH.TIPO, MCH.VALOR};
+            static_cast<AccountingLine&>(line) = {upper(MCH.MCPCNS), upper(MCH.NROASIENTO), MCH.CUENTA,
+                clip(MCH.IDTERCERO), clip(MCH.REFERENCIA1), MCH.CPTCONVENIO, MCH.TIPO, MCH.VALOR};
             line.loader = place;
             if (loader.tag) loader.tag(line, trace);
         });

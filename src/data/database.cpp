@@ -106,6 +106,17 @@ std::string shownValue(const sql::Cell& cell) {
     return shown + "'";
 }
 
+/// The tables of the schema that the database holds: one added since the previous version is made afterwards.
+std::vector<const sql::TableDefinition*> storedTables(sql::Connection& connection) {
+    const std::vector<std::string> names = connection.tableNames();
+    std::vector<const sql::TableDefinition*> tables;
+    for (const sql::TableDefinition* table : schema())
+        if (table->stored() &&
+            std::ranges::any_of(names, [&](const std::string& name) { return sameText(name, table->name); }))
+            tables.push_back(table);
+    return tables;
+}
+
 /// One line for each value that breaks the rule of its column: the table, the row by its key, the column, the value.
 void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& table, std::vector<std::string>& lines) {
     std::vector<const Field*> ruled;
@@ -143,8 +154,7 @@ void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& ta
 /// a file of the user's whose place the message gives, and the first one in the message itself.
 void requireRulesMet(sql::Connection& connection) {
     std::vector<std::string> lines;
-    for (const sql::TableDefinition* table : schema())
-        if (table->stored()) findBrokenRules(connection, *table, lines);
+    for (const sql::TableDefinition* table : storedTables(connection)) findBrokenRules(connection, *table, lines);
     if (lines.empty()) return;
     const std::filesystem::path list = userDataFolder() / "filas-por-corregir.txt";
     std::error_code ignored;
@@ -193,8 +203,8 @@ std::size_t placeOfRule(std::string& statement, const sql::TableDefinition& tabl
 /// program's is named, for the user to drop it and create it again after the upgrade.
 void requireNoViewOnWholeNumbers(sql::Connection& connection) {
     std::vector<std::string> tables;
-    for (const sql::TableDefinition* table : schema())
-        if (table->stored()) tables.push_back("'" + std::string(table->name) + "'");
+    for (const sql::TableDefinition* table : storedTables(connection))
+        tables.push_back("'" + std::string(table->name) + "'");
     std::vector<sql::CellRow> views;
     connection
         .run(
@@ -225,8 +235,7 @@ void changeRules(sql::Connection& connection) {
     const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
     if (postgres) requireNoViewOnWholeNumbers(connection);
     std::string script;
-    for (const sql::TableDefinition* table : schema()) {
-        if (!table->stored()) continue;
+    for (const sql::TableDefinition* table : storedTables(connection)) {
         const std::string name(table->name);
         if (postgres) {
             std::vector<std::string> changes;
@@ -335,6 +344,23 @@ void checkVersion(sql::Connection& connection) {
             "Su esquema es de la versión " + version + " y este programa usa la " + std::to_string(schemaVersion));
 }
 
+/// A database written before the closing kept track of the novelties written after a liquidation gets the table that
+/// does, empty: what was written until now is taken as liquidated. On PostgreSQL it takes a role that may create it.
+void addNoveltiesAfterLiquidation(sql::Connection& connection) {
+    if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
+    Transaction transaction;
+    // Another workstation may be doing it.
+    transaction.lock("Esquema NVLQ");
+    if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
+    try {
+        connection.runScript(sql::creationScript(NVLQ.definition(), connection.engine())).orThrow();
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("Le falta la tabla NVLQ de las novedades por liquidar, y no se pudo crear: " +
+                            std::string(error.what()) + ". Ábrala una vez con el rol dueño de la base de datos");
+    }
+    transaction.commit();
+}
+
 }  // namespace
 
 std::string openDatabase(const std::string& address, const std::string& user) {
@@ -349,6 +375,7 @@ std::string openDatabase(const std::string& address, const std::string& user) {
             transaction.commit();
         }
         checkVersion(connection);
+        addNoveltiesAfterLiquidation(connection);
         connection.adopt();
         sql::prepareCounter(movementCounter);
         return name;

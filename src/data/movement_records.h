@@ -84,6 +84,17 @@ struct MglRecord {
     FIELD(RowId, ID);
 };
 
+/// An employee (or third party) of a calendar whose novelties this program wrote after the calendar's last
+/// liquidation of them: the calendar is not closed until they are liquidated again.
+struct NvlqRecord {
+    RECORD(NvlqRecord);
+    FIELD(CString<21>, CONVENIO);
+    FIELD(CString<5>, ANO);
+    FIELD(CString<3>, MES);
+    FIELD(CString<3>, PERIODO);
+    FIELD(CString<21>, EMPLEADO);
+};
+
 /// A novelty: one concept amount of an employee or third party in a period.
 struct NvnvRecord {
     RECORD(NvnvRecord);

@@ -83,6 +83,7 @@ TABLE(MLC, MlcRecord,
     {}, {}, {"TP_TERCERO", "REFERENCIA2"}, {}, {"DETALLE", "DESC_CPTO"});
 TABLE(MLQ, MlqRecord, {key("MLQLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO", "EMPLEADO"})});
 TABLE(NOM, NomRecord, {uniqueKey("NOMLLAVE", {"TIPO_NOM", "CLASE_NOM"})}, {}, {}, {}, {}, {"DESCRIPCION"});
+TABLE(NVLQ, NvlqRecord, {uniqueKey("NVLQLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})});
 TABLE(NVNV, NvnvRecord, {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})}, {}, {}, {"TP_TERCERO"},
     {}, {"DETALLE"});
 TABLE(OFI, OfiRecord, {uniqueKey("OFILLAVE", {"OFICIO"})}, {}, {}, {}, {"CAMPO_SALARIO"}, {"DESCRIPCION"});

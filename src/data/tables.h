@@ -46,6 +46,7 @@ extern thread_local Table<MlcRecord> MLC;
 constexpr char movementCounter[] = "MLC CNS";
 extern thread_local Table<MlqRecord> MLQ;
 extern thread_local Table<NomRecord> NOM;
+extern thread_local Table<NvlqRecord> NVLQ;
 extern thread_local Table<NvnvRecord> NVNV;
 extern thread_local Table<OfiRecord> OFI;
 extern thread_local Table<OsaRecord> OSA;

@@ -35,6 +35,17 @@ bool askToRegenerate(const CalendarKey& calendar, const std::string& key, const 
     return false;
 }
 
+/// "E01, E02 y 3 más", for the user.
+std::string namedEmployees(const std::vector<std::string>& employees) {
+    constexpr std::size_t shown = 10;
+    std::vector<std::string> named(employees.begin(), employees.begin() + std::min(shown, employees.size()));
+    for (std::string& employee : named)
+        if (employee.empty()) employee = "(sin código)";
+    std::string text = join(named, ", ");
+    if (employees.size() > shown) text += " y " + std::to_string(employees.size() - shown) + " más";
+    return text;
+}
+
 std::set<std::string> invoicesOf(const CalendarGroups& groups) {
     std::set<std::string> numbers;
     for (const auto& [key, group] : groups) numbers.insert(group.invoices.begin(), group.invoices.end());
@@ -95,16 +106,20 @@ void ClosingRun::invoiceCalendars() {
         if (ValidarCalendarioCierre()) {
             EjecutarPoliticaCierre(calendar);
         } else if (!isOpenCalendar(CPV.ESTADO)) {
-            closedBefore_.insert(calendar);
-            fell(calendar, "Calendario Cerrado");
+            settle(calendar, Outcome::ClosedBefore, "Calendario Cerrado");
         } else {
-            passedOver_.try_emplace(calendar, "no pasó la revisión del calendario");
+            settle(calendar, Outcome::PassedOver, "no pasó la revisión del calendario");
         }
     }
 }
 
-void ClosingRun::fell(const CalendarKey& calendar, std::string why) {
-    fallen_.try_emplace(calendar, std::move(why));
+void ClosingRun::settle(const CalendarKey& calendar, Outcome::Kind kind, std::string why) {
+    outcomes_.try_emplace(calendar, Outcome{kind, std::move(why)});
+}
+
+const ClosingRun::Outcome* ClosingRun::outcomeOf(const CalendarKey& calendar) const {
+    const auto found = outcomes_.find(calendar);
+    return found == outcomes_.end() ? nullptr : &found->second;
 }
 
 /// The module, the accounting export and the new state of a calendar are one transaction that holds the calendar:
@@ -145,9 +160,19 @@ ClosingRun::Telling ClosingRun::invoiceAndClose(QcnvRow& calendar, const Plugin*
     const CalendarId id = currentCalendar();
     CalendarLock lock(id);
     if (!lock.open(id)) {
-        closedBefore_.insert(calendar);
-        fell(calendar, CalendarLock::refusal(id));
+        settle(calendar, Outcome::ClosedBefore, CalendarLock::refusal(id));
         return [id] { message(CalendarLock::refusal(id) + "|No se escribió nada.", "Revise", MessageIcon::Stop); };
+    }
+    // What the liquidation did not see would never be invoiced: the calendar waits for it to be liquidated again.
+    if (const std::vector<std::string> employees = new_novelties::of(id); !employees.empty()) {
+        const std::string named = namedEmployees(employees);
+        settle(calendar, Outcome::NewNovelties, "novedades posteriores a la liquidación de " + named);
+        return [id, named] {
+            message("El calendario " + id.describe() + " no se cerró: tiene novedades de " + named +
+                        " registradas después de su liquidación.|Liquídelo de nuevo y ciérrelo después. No se "
+                        "escribió nada.",
+                "Revise", MessageIcon::Stop);
+        };
     }
     // The user was asked before the lock, and another workstation may have invoiced the calendar since.
     const auto asked = asked_.find(calendar);
@@ -200,7 +225,7 @@ ClosingRun::Telling ClosingRun::ActualizarEstadoCalendario(QcnvRow& calendar, Ca
         }
         lock.commit();
         calendar.ESTADO = "1";
-        cameThrough_.insert(calendar);
+        settle(calendar, Outcome::Kept);
         return {};
     }
     if (!CPV.lookup(calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO)) {
@@ -222,8 +247,7 @@ ClosingRun::Telling ClosingRun::ActualizarEstadoCalendario(QcnvRow& calendar, Ca
     }
     lock.commit();
     calendar.ESTADO = "1";
-    closed_.insert(calendar);
-    cameThrough_.insert(calendar);
+    settle(calendar, Outcome::Closed);
     trace("  Calendario Cerrado QCNV:convenio " + describe(calendar));
     return {};
 }
@@ -265,36 +289,43 @@ void ClosingRun::VerificarCierre() {
             GLO.TREG = invoicedRows(true);
         }
     }
-    bool succeeded = fallen_.empty();
+    bool succeeded = std::ranges::none_of(outcomes_, [](const auto& outcome) { return outcome.second.failed(); });
     if (succeeded && !handedOver_ && !GLO.QCNV.empty()) {
-        takePeriod(GLO.QCNV[GLO.QCNV.size() - 1]);
+        const QcnvRow& last = GLO.QCNV[GLO.QCNV.size() - 1];
+        takePeriod(last);
         succeeded = invoicedRows(false) > 0;
-        if (!succeeded) fell(GLO.QCNV[GLO.QCNV.size() - 1], "sin movimiento facturado");
+        if (!succeeded) {
+            // What came through stays done; anything else did not come through.
+            Outcome& outcome = outcomes_.try_emplace(last, Outcome{Outcome::Fallen, {}}).first->second;
+            if (!outcome.done()) outcome.kind = Outcome::Fallen;
+            outcome.why = "sin movimiento facturado";
+        }
     }
+    const auto closed = [this](const CalendarKey& calendar) {
+        const Outcome* outcome = outcomeOf(calendar);
+        return outcome && outcome->kind == Outcome::Closed;
+    };
     if (succeeded) {
         // The calendars that this run did not close are checked once more, as their states were settled.
         for (const QcnvRow& calendar : GLO.QCNV) {
-            if (closed_.contains(calendar)) continue;
+            if (closed(calendar)) continue;
             takePeriod(calendar);
             ValidarCalendarioCierre();
         }
     } else {
-        for (const QcnvRow& calendar : GLO.QCNV) {
-            const auto fallen = fallen_.find(calendar);
-            const auto passedOver = passedOver_.find(calendar);
-            if (fallen == fallen_.end() && passedOver == passedOver_.end()) continue;
-            RRU.add("  Calendario no Terminado QCNV:convenio " + describe(calendar) + " " +
-                    (fallen != fallen_.end() ? fallen : passedOver)->second);
-        }
+        for (const QcnvRow& calendar : GLO.QCNV)
+            if (const Outcome* outcome = outcomeOf(calendar); outcome && !outcome->why.empty())
+                RRU.add("  Calendario no Terminado QCNV:convenio " + describe(calendar) + " " + outcome->why);
     }
     // The bars end where the run did, at the share of the queued calendars that it closed, while its message is read.
-    moveBars(static_cast<double>(closed_.size()), static_cast<double>(GLO.QCNV.size()), 1, 1);
+    moveBars(static_cast<double>(std::ranges::count_if(GLO.QCNV, closed)), static_cast<double>(GLO.QCNV.size()), 1, 1);
     if (succeeded)
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else
         message("Proceso NO Terminado Satisfactoriamente ", "Por Verifica Revise", MessageIcon::Stop);
     GLO.QCNV.removeIf([&](const QcnvRow& calendar) {
-        return succeeded || cameThrough_.contains(calendar) || closedBefore_.contains(calendar);
+        const Outcome* outcome = outcomeOf(calendar);
+        return succeeded || (outcome && outcome->done());
     });
 }
 

@@ -42,18 +42,42 @@ private:
     Long invoicedRows(bool traced) const;
     /// The same, counted by the database, inside the calendar's transaction.
     Long countInvoicedRows() const;
+    /// What became of a queued calendar in this run. One without any was not reached.
+    struct Outcome {
+        enum Kind {
+            /// This run closed it.
+            Closed,
+            /// Its work was kept, but it is not wholly invoiced, or has no movement: it stays open.
+            Kept,
+            /// It was found closed, before the run or by another workstation meanwhile.
+            ClosedBefore,
+            /// It did not come through.
+            Fallen,
+            /// Its check passed it over, with its own messages.
+            PassedOver,
+            /// Novelties were written after its liquidation: it must be liquidated again, and nothing was written.
+            NewNovelties,
+        } kind;
+        /// For the run log when the run fails.
+        std::string why;
+
+        /// Whether the run cannot be told a success.
+        bool failed() const { return kind == ClosedBefore || kind == Fallen || kind == NewNovelties; }
+        /// Whether it leaves the queue after a run that failed: there is nothing more to do with it.
+        bool done() const { return kind == Closed || kind == Kept || kind == ClosedBefore; }
+    };
+
+    /// Notes what became of a calendar; the first word on it stands.
+    void settle(const CalendarKey& calendar, Outcome::Kind kind, std::string why = {});
     /// Notes that a calendar did not come through, and why, for the run log.
-    void fell(const CalendarKey& calendar, std::string why);
+    void fell(const CalendarKey& calendar, std::string why) { settle(calendar, Outcome::Fallen, std::move(why)); }
+    const Outcome* outcomeOf(const CalendarKey& calendar) const;
     void VerificarCierre();
 
     const ClosingSettings& settings_;
     /// The groups as the user was asked about their invoices.
     ClosingGroups asked_;
-    /// Those that this run closed, those that it found closed, and those whose work it kept, closed or not.
-    std::set<CalendarKey> closed_, closedBefore_, cameThrough_;
-    /// Those that did not come through, with the reason; and those that their check passed over, which the log also
-    /// names when the run fails.
-    std::map<CalendarKey, std::string> fallen_, passedOver_;
+    std::map<CalendarKey, Outcome> outcomes_;
     /// Whether any calendar was handed to its module in this run.
     bool handedOver_ = false;
 };

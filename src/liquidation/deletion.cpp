@@ -12,32 +12,26 @@ bool particular() {
     return sameText(GLO.DELMLC, "Particular");
 }
 
-/// The calendars of the period as the movement stores them. Letter case does not count; it is ignored here rather
-/// than in SQL so that the deletion can use the table's key.
-std::vector<sql::CellRow> periodsInScope() {
-    const std::array<std::string_view, 4> wanted{GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD};
-    std::vector<sql::CellRow> periods;
-    const auto stored = sql::session().select("SELECT DISTINCT CONVENIO, ANO, MES, PERIODO FROM MLC");
-    for (const sql::CellRow& period : *stored)
-        if (std::ranges::equal(period, wanted, sameText, sql::textOf)) periods.push_back(period);
-    return periods;
+/// The period's key, and the employee's for a particular deletion. Codes compare by bytes, as the table's key does,
+/// so a convenio 'c01' beside C01 keeps its own liquidation.
+std::vector<sql::Cell> scopeKey() {
+    const CalendarId calendar = currentCalendar();
+    std::vector<sql::Cell> key{calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO};
+    if (particular()) key.emplace_back(clip(EMP.EMPLEADO));
+    return key;
 }
 
-/// The convenio, year, month, period and employee of the rows in scope, as they are stored.
-std::vector<sql::CellRow> keysInScope(const std::vector<sql::CellRow>& periods) {
-    std::vector<sql::CellRow> keys;
-    for (const sql::CellRow& period : periods) {
-        const auto employees = sql::session().select(
-            std::string("SELECT DISTINCT CONVENIO, ANO, MES, PERIODO, EMPLEADO FROM MLC WHERE ") + periodIs, period);
-        for (const sql::CellRow& key : *employees)
-            if (!particular() || sameText(sql::textOf(key.back()), EMP.EMPLEADO)) keys.push_back(key);
-    }
-    return keys;
+std::string inScope() {
+    return std::string(periodIs) + (particular() ? " AND EMPLEADO = $5" : "");
+}
+
+/// The employees of the rows in scope, as they are stored.
+std::vector<sql::CellRow> employeesInScope() {
+    return *sql::session().select("SELECT DISTINCT EMPLEADO FROM MLC WHERE " + inScope(), scopeKey());
 }
 
 bool ExisteLiquidacion() {
-    return std::ranges::any_of(keysInScope(periodsInScope()),
-        [](const sql::CellRow& key) { return !particular() || sql::textOf(key.back()) == EMP.EMPLEADO; });
+    return !sql::session().select("SELECT 1 FROM MLC WHERE " + inScope() + " LIMIT 1", scopeKey())->empty();
 }
 
 /// Progress is measured against the whole table, whose rows are in `GLO.HORAS`.
@@ -50,13 +44,17 @@ void showDeleted(std::string_view employee, std::int64_t rows) {
     display();
 }
 
-void BorrarMovimiento(const std::vector<sql::CellRow>& periods) {
+void BorrarMovimiento() {
     const std::string statement = std::string("DELETE FROM MLC WHERE ") + periodIs + " AND EMPLEADO = $5";
     GLO.HRAINI = timeOfDay();
     GLO.HORAS = static_cast<Real>(MLC.records());
     GLO.NMBEMP = "Borrando Liquidacion Anterior";
-    for (const sql::CellRow& key : keysInScope(periods))
-        showDeleted(sql::textOf(key.back()), sql::session().write(statement, key).orThrow().changes);
+    std::vector<sql::Cell> key = scopeKey();
+    key.resize(5);
+    for (const sql::CellRow& employee : employeesInScope()) {
+        key[4] = employee.front();
+        showDeleted(sql::textOf(employee.front()), sql::session().write(statement, key).orThrow().changes);
+    }
 }
 
 /// Messages carry no convenio or period, so a global deletion takes them all.
@@ -70,15 +68,10 @@ void ProcesarBorrado() {
         Answer::OK)
         return;
     const WaitCursor wait;
-    const std::vector<sql::CellRow> periods = periodsInScope();
-    std::vector<CalendarId> calendars;
-    for (const sql::CellRow& period : periods)
-        calendars.push_back(
-            {sql::textOf(period[0]), sql::textOf(period[1]), sql::textOf(period[2]), sql::textOf(period[3])});
     // A closed calendar keeps its invoiced movement, however long the window was open.
-    CalendarLock lock(calendars);
+    CalendarLock lock(currentCalendar());
     if (!lock.refuseClosed("Borrando Liquidacion")) return;
-    BorrarMovimiento(periods);
+    BorrarMovimiento();
     BorrarMensajes();
     lock.commit();
 }

@@ -18,7 +18,12 @@ bool callModule(const Plugin& module) {
         CalendarLock lock(currentCalendar());
         if (!lock.refuseClosed("No se pudo ejecutar")) return false;
         result = callGuarded(module);
-        if (!result.failed()) lock.commit();
+        if (!result.failed()) {
+            // The novelties written since the last liquidation are liquidated now: the whole calendar's, or the
+            // employee's (or third party's) in GLO.E_D.
+            new_novelties::liquidated(currentCalendar(), GLO.E_D);
+            lock.commit();
+        }
     } catch (const DatabaseError& error) {
         // A calendar held too long by another workstation, or a commit refused: the transaction is undone.
         ui::message("El calendario " + currentCalendar().describe() + " no se liquidó.|" + error.what() +

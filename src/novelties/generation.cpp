@@ -74,6 +74,7 @@ private:
             outcome_.taken = 0;
             return;
         }
+        new_novelties::noteWhere(ofBatch(LOTE));
         lock.commit();
     }
 
@@ -133,7 +134,15 @@ private:
         total_ = outcome_.found = QMCH.size();
     }
 
+    /// The convenio's novelties of the period in the batch.
+    std::string ofBatch(const std::string& batch) const {
+        return "NVNV.CONVENIO = " + FNSQLFMT(request_.convenio) + " AND NVNV.LOTE_SUMINISTRO = " + FNSQLFMT(batch) +
+               ownNovelties();
+    }
+
     void Del_NVNV(const std::string& batch) {
+        // Their employees are due to be liquidated again, and so are those of the batch that replaces it.
+        new_novelties::noteWhere(ofBatch(batch));
         const std::string statement = " DELETE FROM NVNV WHERE  NVNV.CONVENIO = " + FNSQLFMT(request_.convenio) +
                                       " AND  NVNV.LOTE_SUMINISTRO = " + FNSQLFMT(batch);
         trace(" Del_NVNV Filtrado ", statement);

@@ -50,7 +50,8 @@ public:
                       [this] {
                           if (request() == Request::Insert) markOrigin();
                       }}),
-          opened_(calendarOfNovelty()) {}
+          opened_(calendarOfNovelty()),
+          openedEmployee_(clip(NVNV.EMPLEADO)) {}
 
 private:
     bool prepare() override {
@@ -88,12 +89,22 @@ private:
     }
 
     /// The novelty leaves the calendar it was in and enters the one it names, which a closing may hold meanwhile.
+    /// Both are then due to be liquidated again for the employees concerned.
     Status writeRow(const std::function<Status()>& write) override {
         std::vector<CalendarId> calendars;
         if (request() != Request::Insert) calendars.push_back(opened_);
         if (request() != Request::Delete) calendars.push_back(calendarOfNovelty());
         // The novelty side writes into every calendar but a closed one.
-        return writeHolding(calendars, write, isUnclosedCalendar);
+        return writeHolding(
+            calendars,
+            [&] {
+                Status status = write();
+                if (status.failed()) return status;
+                if (request() != Request::Insert) new_novelties::note(opened_, openedEmployee_);
+                if (request() != Request::Delete) new_novelties::note(calendarOfNovelty(), NVNV.EMPLEADO);
+                return status;
+            },
+            isUnclosedCalendar);
     }
 
     Status removeRow() override {
@@ -169,6 +180,7 @@ private:
 
     String<40> NOMBRE;
     CalendarId opened_;
+    std::string openedEmployee_;
     /// The statement that freed the accounting line of a deleted novelty, and how it went.
     std::string release_;
     Status released_;

@@ -74,6 +74,56 @@ std::string CalendarLock::refusal(const CalendarId& calendar) {
     return "El calendario " + calendar.describe() + " está cerrado.";
 }
 
+namespace new_novelties {
+
+namespace {
+
+constexpr char calendarIs[] = "CONVENIO = $1 AND ANO = $2 AND MES = $3 AND PERIODO = $4";
+
+std::vector<sql::Cell> keyOf(const CalendarId& calendar) {
+    return {calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO};
+}
+
+}  // namespace
+
+void note(const CalendarId& calendar, std::string_view employee) {
+    static const std::string statement =
+        "INSERT INTO NVLQ (CONVENIO, ANO, MES, PERIODO, EMPLEADO) VALUES ($1, $2, $3, "
+        "$4, $5) ON CONFLICT DO NOTHING";
+    std::vector<sql::Cell> key = keyOf(calendar);
+    key.emplace_back(clip(employee));
+    sql::session().write(statement, key).orThrow();
+}
+
+void noteWhere(const std::string& condition) {
+    sql::session()
+        .write("INSERT INTO NVLQ (CONVENIO, ANO, MES, PERIODO, EMPLEADO) SELECT DISTINCT " + storedText("CONVENIO") +
+                   ", " + storedText("ANO") + ", " + storedText("MES") + ", " + storedText("PERIODO") + ", " +
+                   storedText("EMPLEADO") + " FROM NVNV WHERE " + condition + " ON CONFLICT DO NOTHING",
+            {})
+        .orThrow();
+}
+
+void liquidated(const CalendarId& calendar, std::string_view employee) {
+    std::vector<sql::Cell> key = keyOf(calendar);
+    std::string statement = std::string("DELETE FROM NVLQ WHERE ") + calendarIs;
+    if (!isBlank(employee)) {
+        statement += " AND EMPLEADO = $5";
+        key.emplace_back(clip(employee));
+    }
+    sql::session().write(statement, key).orThrow();
+}
+
+std::vector<std::string> of(const CalendarId& calendar) {
+    const auto rows = sql::session().selectNow(
+        std::string("SELECT EMPLEADO FROM NVLQ WHERE ") + calendarIs + " ORDER BY EMPLEADO", keyOf(calendar));
+    std::vector<std::string> employees;
+    for (const sql::CellRow& row : *rows) employees.push_back(sql::textOf(row.front()));
+    return employees;
+}
+
+}  // namespace new_novelties
+
 Status writeHolding(std::vector<CalendarId> calendars, const std::function<Status()>& write, OpenTest test) {
     try {
         CalendarLock lock(std::move(calendars));

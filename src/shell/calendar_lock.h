@@ -55,6 +55,22 @@ private:
     std::map<CalendarId, std::optional<std::string>> states_;
 };
 
+/// What the program wrote of a calendar's novelties after their liquidation, kept by employee (or third party) under
+/// the calendar's lock, inside the writer's transaction: a closing then leaves the calendar open until it is liquidated
+/// again. Novelties that other programs write are theirs to tell.
+namespace new_novelties {
+
+/// The novelties of the employee in the calendar were written.
+void note(const CalendarId& calendar, std::string_view employee);
+/// Those of the novelties in NVNV that the condition selects were written, or are about to be deleted.
+void noteWhere(const std::string& condition);
+/// The calendar was liquidated, whole when the employee is blank.
+void liquidated(const CalendarId& calendar, std::string_view employee);
+/// The employees whose novelties of the calendar were written after its liquidation, read under its lock.
+std::vector<std::string> of(const CalendarId& calendar);
+
+}  // namespace new_novelties
+
 /// A form's write, in a transaction that holds the calendars that the row leaves and enters. A closed one refuses
 /// it, and so does one that another workstation holds too long; either way nothing is written.
 Status writeHolding(

@@ -91,6 +91,13 @@ for engine in sqlite postgresql; do
         restore_database
         convenios-replay --db "$database" /dev/null
         expect "the version on $engine $version" "SELECT VERSION FROM KHD_ESQUEMA" 3
+        # The table of the novelties written after a liquidation comes after the rules, empty; a database of this
+        # version that lacks it gets it too.
+        expect "the new novelties on $engine $version" "SELECT COUNT(*) FROM NVLQ" 0
+        ask "DROP TABLE NVLQ"
+        convenios-replay --db "$database" /dev/null
+        told=$(ask "INSERT INTO NVLQ (CONVENIO, EMPLEADO) VALUES ('C01', 'E01 ')" 2>&1) && fail "NVLQ has no rules on $engine"
+        [[ $told = *NVLQ.EMPLEADO* ]] || fail "the rule of NVLQ.EMPLEADO on $engine $version: $told"
         told=$(ask "INSERT INTO CPT (CONCEPTO) VALUES ('10001')" 2>&1) && fail "a rule is missing on $engine $version"
         [[ $told = *CPT.CONCEPTO* ]] || fail "the rule of CPT.CONCEPTO on $engine $version: $told"
         told=$(ask "UPDATE CPT SET TIPO = '1' || chr(9) WHERE CONCEPTO = '001'" 2>&1 || true)

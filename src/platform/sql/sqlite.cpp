@@ -111,7 +111,12 @@ private:
 
 class SqliteConnection final : public Connection {
 public:
-    explicit SqliteConnection(const std::string& file) {
+    ~SqliteConnection() override {
+        // SQLite leaves the log of a file that has moved where it is, when its last connection closes.
+        if (database_ && moved()) (void)movedFile();
+    }
+
+    explicit SqliteConnection(const std::string& file) : file_(file) {
         sqlite3* database = nullptr;
         const int result = sqlite3_open_v2(
             file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -173,12 +178,17 @@ public:
     }
 
     Status begin(int depth) override {
+        if (depth == 0 && moved()) return movedFile();
         Status status = control(depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT step");
         if (!status.failed()) inTransaction_ = true;
         return status;
     }
 
     Status commit(int depth) override {
+        if (depth == 0 && moved()) {
+            rollback(depth);
+            return movedFile();
+        }
         Status status = control(depth == 0 ? "COMMIT" : "RELEASE step");
         if (depth == 0 && !status.failed()) inTransaction_ = false;
         return status;
@@ -197,6 +207,21 @@ public:
     bool transactionOpen() const override { return sqlite3_get_autocommit(database_.get()) == 0; }
 
 private:
+    /// Whether the file at the database's path is no longer the one opened: deleted, or replaced by another, such as
+    /// an older copy. What is written then would go where nobody finds it, or its log would spoil the other file.
+    bool moved() const {
+        int moved = 0;
+        return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    }
+    /// Its log holds what was written into the file that was opened; once the file at the path is another, the log
+    /// goes into the one opened, wherever it is now, and is emptied, so that the other file never takes it for its own.
+    Status movedFile() {
+        (void)sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        return {Status::Rejected, "El archivo de la base de datos " + file_ +
+                                      " se borró o se cambió por otro mientras el programa lo tenía abierto. Cierre "
+                                      "el programa y vuelva a abrirlo con el archivo correcto"};
+    }
+
     /// A full disk can make SQLite undo the whole transaction; what follows must not then be written on its own.
     bool transactionLost() const { return inTransaction_ && sqlite3_get_autocommit(database_.get()) != 0; }
     static Status lostTransaction() { return {Status::Rejected, "La transacción se deshizo por un error anterior"}; }
@@ -236,6 +261,8 @@ private:
 
     Status runToEnd(sqlite3_stmt* statement, std::vector<CellRow>* rows) {
         const bool writes = sqlite3_stmt_readonly(statement) == 0;
+        // A write of its own is a transaction too; one inside a transaction is checked when that begins and commits.
+        if (writes && !inTransaction_ && sqlite3_get_autocommit(database_.get()) != 0 && moved()) return movedFile();
         if (writes) holdCursors();
         int result = SQLITE_OK;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
@@ -253,6 +280,7 @@ private:
     std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close_v2(database); })> database_;
     std::unordered_map<std::string, Statement> prepared_;
     std::vector<SqliteCursor*> cursors_;
+    std::string file_;
     bool inTransaction_ = false;
 };
 

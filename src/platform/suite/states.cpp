@@ -9,6 +9,8 @@ namespace {
 constexpr std::string_view closed = "1";
 constexpr std::string_view earningType = "1";
 constexpr std::string_view thirdPartyKind = "T";
+constexpr std::string_view creditType = "CR";
+constexpr std::string_view billedDeductionType = "2";
 
 std::string blank(std::string_view column) {
     return storedText(column) + " = " + FNSQLFMT("");
@@ -85,7 +87,15 @@ bool isThirdParty(std::string_view kind) {
 }
 
 std::string creditLine(std::string_view column) {
-    return flagIs(column, "CR");
+    return flagIs(column, creditType);
+}
+
+bool isCreditLine(std::string_view type) {
+    return isFlag(type, creditType);
+}
+
+bool isBilledDeduction(std::string_view type) {
+    return isFlag(type, billedDeductionType);
 }
 
 std::string uninvoiced(std::string_view column) {

@@ -42,6 +42,11 @@ bool isThirdParty(std::string_view kind);
 
 /// An accounting line that credits: "CR" in its TIPO.
 std::string creditLine(std::string_view column = "MCH.TIPO");
+bool isCreditLine(std::string_view type);
+
+/// The billing summaries negate a concept of type "2" alone, where the per-employee movement subtracts every type
+/// but "1": the two readers differ on purpose.
+bool isBilledDeduction(std::string_view type);
 
 /// A row of movement that no invoice carries yet, one that some invoice does, and one that carries that invoice.
 std::string uninvoiced(std::string_view column = "MLC.REFERENCIA2");
