@@ -41,13 +41,18 @@ bool smaller(std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
+/// The most characters that an invoice number may have: the invoice's own and each movement row's reference carry it.
+constexpr std::size_t carriedWidth =
+    std::min(std::remove_cvref_t<decltype(FCT.CNSFCT)>::width, std::remove_cvref_t<decltype(MLC.REFERENCIA2)>::width);
+
 /// One above the highest number among the invoices, kept to its digits, leading zeros and all: another program's
-/// "2026022800000001" is followed by "2026022800000002". Invoice numbers that are not numbers are passed over.
+/// "2026022800000001" is followed by "2026022800000002". Invoice numbers that are not numbers, or longer than a
+/// movement row can carry, are passed over.
 std::string nextInvoiceNumber() {
     std::string last = "0";
     for (std::string number : firstColumn("SELECT CNSFCT FROM FCT")) {
         number = clip(number);
-        if (allDigits(number) && smaller(last, number)) last = number;
+        if (allDigits(number) && number.size() <= carriedWidth && smaller(last, number)) last = number;
     }
     for (auto digit = last.rbegin();; ++digit) {
         if (digit == last.rend()) {
@@ -60,10 +65,12 @@ std::string nextInvoiceNumber() {
         }
         *digit = '0';
     }
+    if (last.size() > carriedWidth)
+        throw std::runtime_error("El número de factura " + last + " tiene más de " + std::to_string(carriedWidth) +
+                                 " cifras y no cabe en el movimiento; no se facturó " + GLO.CONVENIO);
     // Nothing else may carry it: not an invoice, nor a row whose invoice was removed by hand.
     const std::string literal = FNSQLFMT(last);
-    if (last.size() > std::remove_cvref_t<decltype(FCT.CNSFCT)>::width || FCT.lookup(last) ||
-        !firstColumn("SELECT 1 FROM MLC WHERE REFERENCIA2 = " + literal).empty())
+    if (FCT.lookup(last) || !firstColumn("SELECT 1 FROM MLC WHERE REFERENCIA2 = " + literal).empty())
         throw std::runtime_error("El número de factura " + last + " no está libre; no se facturó " + GLO.CONVENIO);
     return last;
 }

@@ -43,12 +43,31 @@ std::int64_t firstRowNumber(Transaction& transaction, std::int64_t count) {
     return transaction.takeNumbers(movementCounter, floor, count);
 }
 
+/// A novelty's value, or else its hours at the employee's salary.
+const std::string rowValue = "CASE WHEN N.VALOR = 0 THEN N.HORAS * COALESCE(E.SALARIO, 0) / 240 ELSE N.VALOR END";
+/// The novelties of the period with their concept and assignment, as the movement takes them.
+const std::string liquidated =
+    " FROM NVNV N JOIN CPTV C ON C.CONVENIO = N.CONVENIO AND C.CONCEPTO = N.CONCEPTO"
+    " LEFT JOIN EMPV E ON E.CONVENIO = N.CONVENIO AND E.EMPLEADO = N.EMPLEADO WHERE ";
+
+/// Hours at a salary may come to more than an amount may hold, which the whole calendar is refused for, naming the
+/// first such novelty, before anything is written.
+void requireAmountsHeld() {
+    Rows rows = Rows("SELECT N.EMPLEADO, N.CONCEPTO" + liquidated + inScope("N") + " AND ABS(" + rowValue +
+                     ") >= 1e15 ORDER BY N.EMPLEADO, N.CONCEPTO")
+                    .orThrow();
+    if (rows.next())
+        throw std::runtime_error("La novedad del empleado " + clip(rows.text(0)) + " en el concepto " +
+                                 clip(rows.text(1)) +
+                                 " vale 1e15 o más, más de lo que un valor admite; no se liquidó " + GLO.CONVENIO);
+}
+
 /// Each column with the expression that fills it: N is the novelty, C the convenio's concept and E the assignment.
 std::vector<std::pair<std::string, std::string>> movementColumns(std::int64_t first) {
     std::vector<std::pair<std::string, std::string>> columns = {
         {"CNS", "'L' || (" + std::to_string(first - 1) + " + ROW_NUMBER() OVER (ORDER BY N.ID))"},
         {"CPTCNV", "C.CPTCNV"},
-        {"VALOR", "CASE WHEN N.VALOR = 0 THEN N.HORAS * COALESCE(E.SALARIO, 0) / 240 ELSE N.VALOR END"},
+        {"VALOR", rowValue},
         {"TERCERO", "CASE WHEN " + thirdParty("N.TP_TERCERO") + " THEN N.EMPLEADO ELSE '' END"},
         // Stored as the program stores it, whatever blanks the novelty's writer left.
         {"TP_TERCERO", storedText("N.TP_TERCERO")},
@@ -63,6 +82,7 @@ std::vector<std::pair<std::string, std::string>> movementColumns(std::int64_t fi
 }
 
 std::int64_t replaceMovement(Transaction& transaction) {
+    requireAmountsHeld();
     MLC.execute("DELETE FROM MLC WHERE " + uninvoiced("REFERENCIA2") + " AND " + inScope("MLC")).orThrow();
     std::vector<std::string> names, values;
     const std::int64_t taken = noveltyCount();
@@ -72,9 +92,7 @@ std::int64_t replaceMovement(Transaction& transaction) {
     }
     // Only invoiced rows are left by now, and their novelties must not be billed again.
     const std::int64_t rows =
-        MLC.execute("INSERT INTO MLC (" + join(names, ", ") + ") SELECT " + join(values, ", ") +
-                    " FROM NVNV N JOIN CPTV C ON C.CONVENIO = N.CONVENIO AND C.CONCEPTO = N.CONCEPTO"
-                    " LEFT JOIN EMPV E ON E.CONVENIO = N.CONVENIO AND E.EMPLEADO = N.EMPLEADO WHERE " +
+        MLC.execute("INSERT INTO MLC (" + join(names, ", ") + ") SELECT " + join(values, ", ") + liquidated +
                     inScope("N") + " AND NOT EXISTS (SELECT 1 FROM MLC M WHERE " + periodCondition("M.") +
                     " AND M.EMPLEADO = N.EMPLEADO AND M.CONCEPTO = N.CONCEPTO AND M.NROASIENTO = N.NROASIENTO)")
             .orThrow()

@@ -1,14 +1,20 @@
 #include "data/database.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <variant>
 
 #include "data/tables.h"
+#include "runtime/files.h"
 
 namespace convenios {
 namespace {
 
-// 2: each column declares what it accepts.
-constexpr int schemaVersion = 2;
+// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column.
+constexpr int schemaVersion = 3;
 const std::string versionTable = "KHD_ESQUEMA";
 
 std::string declaredType(FieldType type) {
@@ -54,45 +60,50 @@ std::string ruleText(const sql::TableDefinition& table, const Field& field) {
     const int width = field.type.size;
     switch (field.type.kind) {
         case FieldKind::CString:
-        case FieldKind::String:
+        case FieldKind::String: {
+            const sql::TextKind kind = table.textKind(field.name);
             return (width > 0
                            ? "un texto de hasta " + std::to_string(width) + (width == 1 ? " carácter" : " caracteres")
                            : std::string("un texto")) +
-                   (table.isStateColumn(field.name) ? "" : " sin blancos al final");
-        case FieldKind::Date: return "una fecha escrita como 2026-03-31";
+                   (kind == sql::TextKind::Code      ? " sin blancos al final ni caracteres de control"
+                       : kind == sql::TextKind::Text ? ""
+                                                     : " sin caracteres de control");
+        }
+        case FieldKind::Date: return "una fecha escrita como 2026-03-31, entre los años 1 y 9999";
         case FieldKind::Real:
-        case FieldKind::Decimal: return "un número finito";
+        case FieldKind::Decimal: return "un número de hasta 15 cifras enteras";
         default: return "un número entero";
     }
 }
 
-/// Throws, naming the table, the row and the column, when a row breaks the rule of one of the table's columns.
-void requireRulesMet(sql::Connection& connection, const sql::TableDefinition& table) {
-    std::vector<std::string> cases, broken;
-    for (const Field& field : table.fields) {
-        const std::string rule = sql::columnRule(table, field, connection.engine());
-        if (rule.empty()) continue;
-        broken.push_back("(" + rule + ") IS FALSE");
-        cases.push_back("WHEN " + broken.back() + " THEN '" + std::string(field.name) + "'");
+/// Whether the character is one that a code refuses and a person reads as nothing or as a blank.
+bool unseen(char32_t c) {
+    return c < 32 || (c >= 127 && c <= 160) || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+/// A value as the user reads it in the list: quoted, with its control characters and odd blanks spelled.
+std::string shownValue(const sql::Cell& cell) {
+    if (std::holds_alternative<std::monostate>(cell)) return "NULL";
+    if (std::holds_alternative<double>(cell)) return sql::textOf(cell);
+    const std::string text = sql::textOf(cell);
+    std::string shown = "'";
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = size == 1 ? lead : lead & (0x7F >> size);
+        for (std::size_t next = 1; next < size && at + next < text.size(); ++next)
+            c = c << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        if (unseen(c)) {
+            char spelled[16];
+            std::snprintf(spelled, sizeof spelled, c < 128 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
+            shown += spelled;
+        } else {
+            shown += text[at] == '\'' ? "''" : text.substr(at, size);
+        }
+        at += size;
     }
-    if (broken.empty()) return;
-    const std::vector<std::string_view> identity = table.identity();
-    const std::string name(table.name);
-    std::vector<sql::CellRow> rows;
-    connection
-        .run("SELECT CASE " + join(cases, " ") + " END, " + sql::columnList(identity) + " FROM " + name + " WHERE " +
-                 join(broken, " OR ") + " LIMIT 1",
-            {}, &rows)
-        .orThrow();
-    if (rows.empty()) return;
-    std::vector<std::string> row;
-    for (std::size_t column = 0; column < identity.size(); ++column)
-        row.push_back(
-            std::string(identity[column]) + " '" + replaceAll(sql::textOf(rows[0][column + 1]), "'", "''") + "'");
-    const Field& field = table.field(sql::textOf(rows[0][0]));
-    throw DatabaseError("en la tabla " + name + ", la fila de " + join(row, ", ") + " tiene en la columna " +
-                        std::string(field.name) + " un valor que no es " + ruleText(table, field) +
-                        ". Corríjalo y ábrala de nuevo; no se cambió nada");
+    return shown + "'";
 }
 
 /// The tables of the schema that the database holds: one added since the previous version is made afterwards.
@@ -106,79 +117,227 @@ std::vector<const sql::TableDefinition*> storedTables(sql::Connection& connectio
     return tables;
 }
 
-/// Brings each table of the previous version to this one: on SQLite, which cannot add a rule to a table, by building
-/// it anew as SQLite's documentation says, with its rows, indexes and triggers; on PostgreSQL by adding the rules.
-void addRules(sql::Connection& connection) {
+/// One line for each value that breaks the rule of its column: the table, the row by its key, the column, the value.
+void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& table, std::vector<std::string>& lines) {
+    std::vector<const Field*> ruled;
+    std::vector<std::string> tests, columns;
+    for (const Field& field : table.fields) {
+        const std::string rule = sql::columnRule(table, field, connection.engine());
+        if (rule.empty()) continue;
+        ruled.push_back(&field);
+        tests.push_back("(" + rule + ") IS FALSE");
+        columns.push_back("CASE WHEN " + tests.back() + " THEN 1 ELSE 0 END, " + std::string(field.name));
+    }
+    if (ruled.empty()) return;
+    const std::vector<std::string_view> identity = table.identity();
+    const std::string name(table.name);
+    std::vector<sql::CellRow> rows;
+    connection
+        .run("SELECT " + sql::columnList(identity) + ", " + join(columns, ", ") + " FROM " + name + " WHERE " +
+                 join(tests, " OR ") + " ORDER BY " + sql::columnList(identity),
+            {}, &rows)
+        .orThrow();
+    for (const sql::CellRow& row : rows) {
+        std::vector<std::string> key;
+        for (std::size_t column = 0; column < identity.size(); ++column)
+            key.push_back(std::string(identity[column]) + " " + shownValue(row[column]));
+        for (std::size_t index = 0; index < ruled.size(); ++index) {
+            const std::size_t at = identity.size() + 2 * index;
+            if (sql::textOf(row[at]) != "1") continue;
+            lines.push_back(name + "\t" + join(key, ", ") + "\t" + std::string(ruled[index]->name) + "\t" +
+                            shownValue(row[at + 1]) + "\t" + ruleText(table, *ruled[index]));
+        }
+    }
+}
+
+/// Throws, leaving the database as it was, when any row breaks a rule of this version: every such value is listed, in
+/// a file of the user's whose place the message gives, and the first one in the message itself.
+void requireRulesMet(sql::Connection& connection) {
+    std::vector<std::string> lines;
+    for (const sql::TableDefinition* table : storedTables(connection)) findBrokenRules(connection, *table, lines);
+    if (lines.empty()) return;
+    const std::filesystem::path list = userDataFolder() / "filas-por-corregir.txt";
+    std::error_code ignored;
+    std::filesystem::create_directories(list.parent_path(), ignored);
+    std::ofstream file(list, std::ios::trunc);
+    file << "Tabla\tFila\tColumna\tValor\tDebe ser\n";
+    for (const std::string& line : lines) file << line << "\n";
+    file.close();
+    const std::vector<std::string> first = split(lines.front(), '\t');
+    const std::string count = lines.size() == 1 ? "un valor no cumple las reglas de las columnas:"
+                                                : std::to_string(lines.size()) +
+                                                      " valores no cumplen las reglas de las columnas; el primero:";
+    throw DatabaseError(
+        count + " en la tabla " + first[0] + ", la fila de " + first[1] + " tiene en la columna " + first[2] + " " +
+        first[3] + ", que no es " + first[4] + ". " +
+        (file ? "La lista de todos está en " + list.string() : "No se pudo escribir su lista en " + list.string()) +
+        ". Corríjalos y ábrala de nuevo; no se cambió nada");
+}
+
+/// Where `rule` goes in the column's definition of a table that this program created, or npos when another program
+/// changed that definition. Cuts out the rule that a previous version put there.
+std::size_t placeOfRule(std::string& statement, const sql::TableDefinition& table, const Field& field) {
+    const std::string definition =
+        "\n    " + std::string(field.name) + " " + sql::columnType(table, field, sql::Engine::SQLite, false);
+    std::size_t at = statement.find(definition);
+    if (at == std::string::npos) return at;
+    at += definition.size();
+    const std::string previous = " CONSTRAINT " + sql::ruleName(table, field) + " CHECK (";
+    if (statement.compare(at, previous.size(), previous) != 0) return at;
+    // The rule ends at its closing parenthesis; those inside its literals do not count.
+    std::size_t end = at + previous.size();
+    int depth = 1;
+    bool literal = false;
+    for (; end < statement.size() && depth > 0; ++end) {
+        const char c = statement[end];
+        if (c == '\'')
+            literal = !literal;
+        else if (!literal)
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    }
+    statement.erase(at, end - at);
+    return at;
+}
+
+/// PostgreSQL changes no column's type under a view, and whole numbers become numeric: such a view of another
+/// program's is named, for the user to drop it and create it again after the upgrade.
+void requireNoViewOnWholeNumbers(sql::Connection& connection) {
+    std::vector<std::string> tables;
+    for (const sql::TableDefinition* table : storedTables(connection))
+        tables.push_back("'" + std::string(table->name) + "'");
+    std::vector<sql::CellRow> views;
+    connection
+        .run(
+            "SELECT DISTINCT v.relname, upper(t.relname), upper(a.attname) FROM pg_depend d"
+            " JOIN pg_rewrite r ON r.oid = d.objid JOIN pg_class v ON v.oid = r.ev_class"
+            " JOIN pg_class t ON t.oid = d.refobjid"
+            " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid"
+            " WHERE d.classid = 'pg_rewrite'::regclass AND d.refclassid = 'pg_class'::regclass AND v.oid <> t.oid"
+            " AND a.atttypid IN ('integer'::regtype, 'smallint'::regtype) AND t.relnamespace = current_schema()::regnamespace"
+            " AND upper(t.relname) IN (" +
+                join(tables, ", ") + ") ORDER BY 1, 2, 3",
+            {}, &views)
+        .orThrow();
+    if (views.empty()) return;
+    const sql::CellRow& view = views.front();
+    throw DatabaseError(
+        "la vista " + sql::textOf(view[0]) + " usa la columna " + sql::textOf(view[1]) + "." + sql::textOf(view[2]) +
+        ", cuyo tipo pasa a numeric para que no se redondeen fracciones, y el servidor no lo cambia bajo "
+        "una vista. Bórrela, abra la base de datos y vuelva a crear la vista; no se cambió nada");
+}
+
+/// On SQLite, which cannot change a table's rules, each table's statement in the schema takes this version's rules
+/// in place of the previous ones, by the procedure that SQLite's documentation gives for changes that leave the stored
+/// rows as they are. It names removing a rule; putting one in is as sound once every row has been found to meet it,
+/// which `requireRulesMet` did. Every column, generated or not, index, trigger and view stays, and no table is built
+/// anew. On PostgreSQL the rules are changed by the tables' owner.
+void changeRules(sql::Connection& connection) {
     const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
-    std::string script = postgres ? "" : "PRAGMA legacy_alter_table = ON;\n";
+    if (postgres) requireNoViewOnWholeNumbers(connection);
+    std::string script;
     for (const sql::TableDefinition* table : storedTables(connection)) {
-        const std::string name(table->name), building = name + "_NUEVA";
+        const std::string name(table->name);
         if (postgres) {
-            std::vector<std::string> rules;
-            for (const Field& field : table->fields)
+            std::vector<std::string> changes;
+            for (const Field& field : table->fields) {
+                if (field.type.kind == FieldKind::RowId) continue;
+                changes.push_back("DROP CONSTRAINT IF EXISTS " + sql::ruleName(*table, field));
+                // Whole numbers were integer, which rounds a fraction; numeric holds every integer's value.
+                const FieldKind kind = field.type.kind;
+                if (kind == FieldKind::Byte || kind == FieldKind::Short || kind == FieldKind::Long ||
+                    kind == FieldKind::Time)
+                    changes.push_back("ALTER COLUMN " + std::string(field.name) + " TYPE numeric");
                 if (const std::string rule = sql::columnRule(*table, field, connection.engine()); !rule.empty())
-                    rules.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
-            script += "ALTER TABLE " + name + " " + join(rules, ", ") + ";\n";
+                    changes.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
+            }
+            script += "ALTER TABLE " + name + " " + join(changes, ", ") + ";\n";
             continue;
         }
-        std::vector<sql::CellRow> kept;
+        std::vector<sql::CellRow> found;
         connection
-            .run(
-                "SELECT sql FROM sqlite_schema WHERE tbl_name = $1 AND type IN ('index', 'trigger') AND sql IS NOT NULL",
-                std::vector<sql::Cell>{name}, &kept)
+            .run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = $1", std::vector<sql::Cell>{name},
+                &found)
             .orThrow();
-        // Columns that another program added after ours stay, with their rows' values.
-        std::vector<sql::CellRow> columns;
-        connection
-            .run("SELECT name, type, dflt_value FROM pragma_table_info($1) ORDER BY cid", std::vector<sql::Cell>{name},
-                &columns)
-            .orThrow();
-        std::string statement = sql::tableStatement(*table, connection.engine(), building), all;
-        for (const sql::CellRow& column : columns) {
-            const std::string added = sql::textOf(column[0]);
-            const std::string quoted = "\"" + replaceAll(added, "\"", "\"\"") + "\"";
-            all += (all.empty() ? "" : ", ") + quoted;
-            if (std::ranges::any_of(table->fields, [&](const Field& field) { return sameText(field.name, added); }))
-                continue;
-            const std::string fallback = sql::textOf(column[2]);
-            statement.insert(statement.rfind(");"),
-                ",\n    " + quoted + " " + sql::textOf(column[1]) + (fallback.empty() ? "" : " DEFAULT " + fallback));
+        if (found.size() != 1) throw DatabaseError("le falta la tabla " + name);
+        std::string statement = sql::textOf(found[0][0]);
+        for (const Field& field : table->fields) {
+            if (field.type.kind == FieldKind::RowId) continue;
+            const std::string rule = sql::columnRule(*table, field, connection.engine());
+            const std::size_t at = placeOfRule(statement, *table, field);
+            if (rule.empty()) continue;
+            if (at == std::string::npos)
+                throw DatabaseError(
+                    "la columna " + std::string(field.name) + " de la tabla " + name +
+                    " no es como la creó Convenios, y no se le pueden poner sus reglas; no se cambió nada");
+            statement.insert(at, " CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
         }
-        script += statement;
-        script += "INSERT INTO " + building + " (" + all + ") SELECT " + all + " FROM " + name + ";\n";
-        // The numbers that the surrogate key gave stay given.
-        if (table->fields.back().type.kind == FieldKind::RowId)
-            script += "DELETE FROM sqlite_sequence WHERE name = '" + building +
-                      "';\nUPDATE sqlite_sequence SET name = '" + building + "' WHERE name = '" + name + "';\n";
-        script += "DROP TABLE " + name + ";\nALTER TABLE " + building + " RENAME TO " + name + ";\n";
-        for (const sql::CellRow& statement : kept) script += sql::textOf(statement[0]) + ";\n";
+        script += "UPDATE sqlite_schema SET sql = '" + replaceAll(statement, "'", "''") +
+                  "' WHERE type = 'table' AND name = '" + name + "';\n";
     }
-    if (!postgres) script += "PRAGMA legacy_alter_table = OFF;\n";
+    if (!postgres) {
+        std::vector<sql::CellRow> cookie;
+        connection.run("PRAGMA schema_version", {}, &cookie).orThrow();
+        // Other connections see by the schema's number that it changed, and read it again.
+        script = "PRAGMA writable_schema = ON;\n" + script +
+                 "PRAGMA schema_version = " + std::to_string(std::stoll(sql::textOf(cookie.at(0).at(0))) + 1) +
+                 ";\nPRAGMA writable_schema = RESET;\n";
+    }
     connection.runScript(script + "UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion))
         .orThrow();
 }
 
-/// A database of the previous version is brought to this one in one transaction, or left as it was.
-void upgrade(sql::Connection& connection) {
-    Transaction transaction;
-    // Another workstation may be doing it.
-    if (connection.engine() == sql::Engine::PostgreSQL)
+bool upgradable(const std::string& version) {
+    return version == "1" || version == "2";
+}
+
+/// How long a program waits for another that is bringing the same SQLite database to this version, as it says.
+constexpr int upgradeWaitSeconds = 120;
+
+/// Starts the upgrade's transaction. Another workstation may be doing it: on PostgreSQL the lock on the version waits
+/// as any other does, and on SQLite the write lock waits up to `upgradeWaitSeconds` instead of its usual seconds.
+std::unique_ptr<Transaction> beginUpgrade(sql::Connection& connection) {
+    if (connection.engine() == sql::Engine::PostgreSQL) {
+        auto transaction = std::make_unique<Transaction>();
         connection.runScript("LOCK TABLE " + versionTable + " IN ACCESS EXCLUSIVE MODE").orThrow();
-    if (storedVersion() != std::to_string(schemaVersion - 1)) return;
-    try {
-        for (const sql::TableDefinition* table : storedTables(connection)) requireRulesMet(connection, *table);
-        addRules(connection);
-    } catch (const DatabaseError& error) {
-        throw DatabaseError("Su esquema es de la versión " + std::to_string(schemaVersion - 1) +
-                            " y no se pudo llevar a la " + std::to_string(schemaVersion) + ": " + error.what());
+        return transaction;
     }
-    transaction.commit();
+    const auto waitFor = [&](int milliseconds) {
+        connection.runScript("PRAGMA busy_timeout = " + std::to_string(milliseconds)).orThrow();
+    };
+    std::vector<sql::CellRow> usual;
+    connection.run("PRAGMA busy_timeout", {}, &usual).orThrow();
+    waitFor(upgradeWaitSeconds * 1000);
+    try {
+        auto transaction = std::make_unique<Transaction>();
+        waitFor(std::stoi(sql::textOf(usual.at(0).at(0))));
+        return transaction;
+    } catch (const DatabaseError& error) {
+        waitFor(std::stoi(sql::textOf(usual.at(0).at(0))));
+        throw DatabaseError("otro programa la está llevando a la versión " + std::to_string(schemaVersion) +
+                            " o escribiendo en ella, y no terminó en los " + std::to_string(upgradeWaitSeconds / 60) +
+                            " minutos que se esperó (" + error.what() + "). Ábrala de nuevo en un momento");
+    }
+}
+
+/// A database of a previous version is brought to this one in one transaction, or left as it was.
+void upgrade(sql::Connection& connection) {
+    const std::unique_ptr<Transaction> transaction = beginUpgrade(connection);
+    const std::string version = storedVersion();
+    if (!upgradable(version)) return;
+    try {
+        requireRulesMet(connection);
+        changeRules(connection);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("Su esquema es de la versión " + version + " y no se pudo llevar a la " +
+                            std::to_string(schemaVersion) + ": " + error.what());
+    }
+    transaction->commit();
 }
 
 void checkVersion(sql::Connection& connection) {
     if (std::ranges::count(connection.tableNames(), versionTable) == 0)
         throw DatabaseError("Contiene tablas que no son de Convenios");
-    if (storedVersion() == std::to_string(schemaVersion - 1)) upgrade(connection);
+    if (upgradable(storedVersion())) upgrade(connection);
     const std::string version = storedVersion();
     if (version != std::to_string(schemaVersion))
         throw DatabaseError(

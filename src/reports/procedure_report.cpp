@@ -143,9 +143,12 @@ void ProcedureReport::writeLine(const std::vector<FileField>& fields) {
     if (!rows_) return;
     line_.clear();
     for (const FileField& field : fields) {
-        // A surname such as "Pérez, hijo" would shift every later field: such a field goes in quotes, the usual way.
-        const std::string_view text = clipView(field.text);
-        if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        // The file's readers split it by lines, and so a line break in a field is a blank, as it always was. A
+        // surname such as "Pérez, hijo" would shift every later field: such a field goes in quotes, the usual way.
+        std::string text(clipView(field.text));
+        if (text.find_first_of("\r\n") != std::string::npos)
+            text = replaceAll(replaceAll(replaceAll(text, "\r\n", " "), "\n", " "), "\r", " ");
+        if (text.find_first_of(",\"") == std::string::npos)
             line_.append(text);
         else
             line_.append(1, '"').append(replaceAll(text, "\"", "\"\"")).append(1, '"');

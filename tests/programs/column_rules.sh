@@ -1,6 +1,7 @@
 # What another program may write with the engine's own shell: each write that the module would misread is refused by
-# the engine, which names the column; flags with trailing blanks, NULL states and dates, and every table's defaults are
-# taken and read back.
+# the engine, which names the column; what it reads right is taken: trailing blanks in flags, in codes read clipped and
+# in free text, NULL states and dates, amounts up to the bound, whole numbers written with a zero fraction, and every
+# table's defaults, which are read back.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
@@ -13,7 +14,6 @@ both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('10001', '1')~CPT.CONCEPTO
 both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('001 ', '1')~CPT.CONCEPTO
 both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('001', '12')~CPT.TIPO
 both~INSERT INTO EMP (EMPLEADO) VALUES ('E00000000000000000001')~EMP.EMPLEADO
-both~INSERT INTO EMP (EMPLEADO, APELLIDO) VALUES ('E01', 'Pérez ')~EMP.APELLIDO
 both~INSERT INTO MLC (CNS, CONVENIO) VALUES ('1', 'C01 ')~MLC.CONVENIO
 both~INSERT INTO CPV (CONVENIO, ANO, MES, PERIODO, ESTADO) VALUES ('C01', '2026', '03', '01', '1 X')~CPV.ESTADO
 both~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 'Infinity')~NVNV.VALOR
@@ -34,6 +34,26 @@ postgresql~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 'NaN')~NVNV.VALOR
 postgresql~INSERT INTO MCH (MCPCNS, FECHACTABLE) VALUES ('V1', 'infinity')~MCH.FECHACTABLE
 postgresql~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', '1500,50')~type
 both~UPDATE CPT SET CONCEPTO = CONCEPTO || ' ' WHERE CONCEPTO = '002'~CPT.CONCEPTO
+both~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('1', '	')~MLC.REFERENCIA2
+both~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('1', 'T ')~MLC.REFERENCIA2
+sqlite~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('1', char(10))~MLC.REFERENCIA2
+postgresql~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('1', chr(13))~MLC.REFERENCIA2
+sqlite~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('004', '1' || char(0))~CPT.TIPO
+sqlite~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('004' || char(0) || 'x', '1')~CPT.CONCEPTO
+both~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 1e40)~NVNV.VALOR
+both~INSERT INTO NVNV (CONVENIO, HORAS) VALUES ('C01', -1e15)~NVNV.HORAS
+both~INSERT INTO KHD_PERMISO (GRUPO, PROCESO, A_ADI) VALUES ('NOV', '*', 0.5)~KHD_PERMISO.A_ADI
+both~INSERT INTO CPTV (CONVENIO, CONCEPTO, PRIORIDAD) VALUES ('C01', '001', 2.5)~CPTV.PRIORIDAD
+sqlite~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '0000-12-31')~HSL.FECHA
+postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '10000-01-01')~HSL.FECHA
+postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2025-01-15 BC')~HSL.FECHA
+both~INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO) VALUES ('R1', '1', 'Campo', 'horas' || '	')~CRG.AGRTIPO
+both~INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO) VALUES ('R1', '1', 'Campo ', 'horas ')~
+both~INSERT INTO CNV (CONVENIO, DESCRIPCION, OBSERVACIONES) VALUES ('C09', 'Convenio nueve ', 'Dos	líneas ')~
+both~INSERT INTO EMP (EMPLEADO, APELLIDO) VALUES ('E01', 'Pérez ')~
+both~INSERT INTO MLC (CNS, VALOR, HORAS) VALUES ('2', 999999999999999, -999999999999999.5)~
+both~INSERT INTO KHD_PERMISO (GRUPO, PROCESO, A_ADI) VALUES ('NOV', '*', 1.0)~
+both~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '0001-01-01')~
 both~INSERT INTO CPT (CONCEPTO, DESCRIPCION, TIPO) VALUES ('003', 'Año', '1 ')~
 both~INSERT INTO NVNV (CONVENIO, EMPLEADO, TP_TERCERO, VALOR, HORAS) VALUES ('C01', 'ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ', 'T ', 1500.5, 2)~
 both~INSERT INTO CPV (CONVENIO, ANO, MES, PERIODO, ESTADO, F_INI) VALUES ('C01', '2026', '04', '01', NULL, NULL)~

@@ -1,5 +1,6 @@
-# Flags that another program stored with a trailing blank, and a blank invoice stored as blanks, read as the program's
-# own: March is liquidated and closed on both engines with the values that are due.
+# Flags that another program stored with a trailing blank, a blank invoice stored as blanks, and names, descriptions and
+# codes read clipped with trailing blanks, read as the program's own: March is liquidated and closed on both engines with
+# the values that are due.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
@@ -27,6 +28,13 @@ cases=(
     "C02" "Sin Insumo"
     "SELECT CONVENIO, CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C02|100"
 
+    "names, descriptions and clipped codes with trailing blanks"
+    "UPDATE CNV SET DESCRIPCION = 'Convenio uno ', POLITICA = POLITICA || ' ', PLTFCT = PLTFCT || ' ' WHERE CONVENIO = 'C01';
+     UPDATE EMP SET APELLIDO = APELLIDO || ' ', NOMBRE = NOMBRE || '  ';
+     $novelties ('C01', '2026', '03', '01', 'E01', '001', 1000, 'E'), ('C01', '2026', '03', '01', 'E02', '001', 200, 'E')"
+    "C01" "Con Nomina"
+    "SELECT CONVENIO, CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01|1200"
+
     "a stale row whose invoice is blanks"
     "$novelties ('C01', '2026', '03', '01', 'E01', '001', 350, 'E');
      INSERT INTO MLC (CNS, CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, CPTCNV, VALOR, REFERENCIA2)
@@ -44,4 +52,18 @@ for engine in sqlite postgresql; do
         replay "$(liquidation "${cases[i + 2]}")" "$(closing - "${cases[i + 3]}")"
         expect "$what" "${cases[i + 4]}" "${cases[i + 5]}"
     done
+done
+
+# Hours at a salary that come to more than an amount holds stop the convenio's liquidation, naming the novelty, before
+# anything is written, alike on both engines.
+for engine in sqlite postgresql; do
+    new_database $engine
+    replay "load fixtures/company.sql"
+    ask "UPDATE EMPV SET SALARIO = 1e14 WHERE EMPLEADO = 'E01';
+        INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS, TP_TERCERO) VALUES
+            ('C01', '2026', '03', '01', 'E02', '001', 10, 'E'), ('C01', '2026', '03', '01', 'E01', '001', 1e13, 'E')"
+    replay "$(liquidation C01)"
+    told "the amount too large on $engine" transcript \
+        "Terminó con un error: La novedad del empleado E01 en el concepto 001 vale 1e15 o más, más de lo que un valor admite; no se liquidó C01"
+    expect "nothing liquidated on $engine" "SELECT COUNT(*) FROM MLC" 0
 done

@@ -1,22 +1,11 @@
-# A database of the previous version, whose columns declared no rules, is brought to this one when it is opened, with
-# its rows, its own indexes and triggers and the numbers its keys gave; one row that breaks a rule leaves it untouched
-# and is named, by table, row and column.
+# A database that a previous version created (schema 1, whose columns declared no rules, or 2) is brought to this one
+# when it is opened, with its rows, and with what other programs added: columns, generated ones too, with their own
+# rules and defaults, indexes, triggers, views, tables, and the numbers its keys gave. Rows that break a rule leave it
+# untouched and are all listed at once, by table, row, column and value. A second program that opens it meanwhile waits
+# for the upgrade and opens it too.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
-
-# The previous version had the same tables, without the rules.
-downgrade() {
-    if [[ $database = postgresql:* ]]; then
-        ask "DO \$\$ DECLARE r record; BEGIN
-            FOR r IN SELECT conrelid::regclass AS t, conname FROM pg_constraint WHERE contype = 'c' AND connamespace = 'public'::regnamespace
-            LOOP EXECUTE format('ALTER TABLE %s DROP CONSTRAINT %I', r.t, r.conname); END LOOP; END \$\$"
-    else
-        sqlite3 "$database" .dump | sed -E 's/ CONSTRAINT "[^"]*" CHECK \(.*\)(,|\);)$/\1/' | sqlite3 previous.db
-        mv previous.db "$database"
-    fi
-    ask "UPDATE KHD_ESQUEMA SET VERSION = 1; DROP TABLE NVLQ"
-}
 
 snapshot() {
     if [[ $database = postgresql:* ]]; then
@@ -26,73 +15,148 @@ snapshot() {
     fi
 }
 
-# Engines, a row that breaks a rule, and what the user is told of it.
+# An empty database of that version, as the program of that version created it.
+previous_database() {
+    new_database "$1"
+    CONVENIOS_DATABASE=$database engine-sql <"fixtures/previous/$2.$1.sql" >/dev/null
+}
+
+# Engines, the versions that took it, a row that breaks a rule of this one, and the line that lists it: table, row,
+# column and value.
 cases=$(
     cat <<'EOF'
-both~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('10001', '1')~en la tabla CPT, la fila de CONCEPTO '10001' tiene en la columna CONCEPTO un valor que no es un texto de hasta 4 caracteres sin blancos al final
-both~INSERT INTO EMP (EMPLEADO) VALUES ('E05 ')~en la tabla EMP, la fila de EMPLEADO 'E05 ' tiene en la columna EMPLEADO
-both~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C09', 'Infinity')~en la tabla NVNV, la fila de ID '6' tiene en la columna VALOR un valor que no es un número finito
-sqlite~INSERT INTO MCH (MCPCNS, NROASIENTO, FECHACTABLE) VALUES ('V1', '1', '2026/03/15')~en la tabla MCH, la fila de COMPANIA '', MCPCNS 'V1', NROASIENTO '1' tiene en la columna FECHACTABLE un valor que no es una fecha escrita como 2026-03-31
+both~1~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('10001', '1')~CPT	CONCEPTO '10001'	CONCEPTO	'10001'
+both~1~INSERT INTO EMP (EMPLEADO) VALUES ('E05 ')~EMP	EMPLEADO 'E05 '	EMPLEADO	'E05 '
+both~12~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C09', 1e40)~NVNV	ID 6	VALOR	10000000000000000000000000000000000000000
+sqlite~12~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('9', 'F' || char(9))~MLC	CNS '9'	REFERENCIA2	'F\x09'
+postgresql~12~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('9', 'F' || chr(9))~MLC	CNS '9'	REFERENCIA2	'F\x09'
+sqlite~12~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('10', 'E' || char(160))~MLC	CNS '10'	REFERENCIA2	'E\u00A0'
+postgresql~12~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('10', 'E' || chr(160))~MLC	CNS '10'	REFERENCIA2	'E\u00A0'
+sqlite~1~INSERT INTO MCH (MCPCNS, NROASIENTO, FECHACTABLE) VALUES ('V1', '1', '2026/03/15')~MCH	COMPANIA '', MCPCNS 'V1', NROASIENTO '1'	FECHACTABLE	'2026/03/15'
+postgresql~12~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E09', '10000-01-01')~HSL	EMPLEADO 'E09', FECHA '10000-01-01'	FECHA	'10000-01-01'
 EOF
 )
 
 for engine in sqlite postgresql; do
-    new_database $engine
-    convenios-replay --db "$database" /dev/null
-    cat fixtures/company.sql fixtures/march_novelties.sql | CONVENIOS_DATABASE=$database engine-sql
-    downgrade
-    # What the previous version took and this one takes too: padded flags, NULL states, a trigger and an index of the
-    # company's own, and a key's numbers of which the last was given to a row since deleted.
-    ask "UPDATE CPT SET TIPO = '1 ' WHERE CONCEPTO IN ('001', '002'); UPDATE NVNV SET TP_TERCERO = 'T ' WHERE EMPLEADO = 'T02';
-        UPDATE CPV SET ESTADO = NULL WHERE CONVENIO = 'C01' AND MES = '03';
-        INSERT INTO ESE (EMPLEADO, VALOR) VALUES ('E01', 1), ('E02', 2); DELETE FROM ESE WHERE EMPLEADO = 'E02';
-        CREATE INDEX EMP_PROPIO ON EMP (NOMBRE); CREATE TABLE BITACORA (EMPLEADO text);
-        ALTER TABLE EMP ADD COLUMN CORREO text DEFAULT 'sin-correo'; UPDATE EMP SET CORREO = 'ana@correo' WHERE EMPLEADO = 'E01'"
-    if [ $engine = sqlite ]; then
-        ask "CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); END"
-    else
-        ask "CREATE FUNCTION bitacora() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); RETURN NULL; END';
-            CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP FOR EACH ROW EXECUTE FUNCTION bitacora()"
-    fi
-    save_database
+    for version in 1 2; do
+        previous_database $engine $version
+        cat fixtures/company.sql fixtures/march_novelties.sql | CONVENIOS_DATABASE=$database engine-sql
+        # What the previous version took and this one takes too: padded flags, NULL states, an index, a trigger, a
+        # table, a view and columns of the company's own, one of them generated and one with its own rule, and a key's
+        # numbers of which the last was given to a row since deleted.
+        if [ $engine = sqlite ]; then generated=VIRTUAL; else generated=STORED; fi
+        ask "UPDATE CPT SET TIPO = '1 ' WHERE CONCEPTO IN ('001', '002'); UPDATE NVNV SET TP_TERCERO = 'T ' WHERE EMPLEADO = 'T02';
+            UPDATE CPV SET ESTADO = NULL WHERE CONVENIO = 'C01' AND MES = '03';
+            INSERT INTO ESE (EMPLEADO, VALOR) VALUES ('E01', 1), ('E02', 2); DELETE FROM ESE WHERE EMPLEADO = 'E02';
+            CREATE INDEX EMP_PROPIO ON EMP (NOMBRE); CREATE TABLE BITACORA (EMPLEADO text); CREATE TABLE CPT_NUEVA (CONCEPTO text);
+            ALTER TABLE EMP ADD COLUMN CORREO text DEFAULT 'sin@correo' CHECK (CORREO LIKE '%@%');
+            UPDATE EMP SET CORREO = 'ana@correo' WHERE EMPLEADO = 'E01';
+            ALTER TABLE EMP ADD COLUMN NOMBRE_COMPLETO text GENERATED ALWAYS AS (EMPLEADO || ':' || NOMBRE) $generated;
+            CREATE INDEX EMP_NOMBRE_COMPLETO ON EMP (NOMBRE_COMPLETO);
+            CREATE VIEW NOMBRES AS SELECT NOMBRE_COMPLETO FROM EMP"
+        if [ $engine = sqlite ]; then
+            ask "CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); END"
+        else
+            ask "CREATE FUNCTION bitacora() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); RETURN NULL; END';
+                CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP FOR EACH ROW EXECUTE FUNCTION bitacora()"
+        fi
+        # Version 1 took trailing blanks in every text, and this one takes them where they read right.
+        [ $version = 2 ] || ask "UPDATE CNV SET DESCRIPCION = DESCRIPCION || ' ' WHERE CONVENIO = 'C01';
+            INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO) VALUES ('R1', '1', 'Campo ', 'horas ')"
+        save_database
 
-    while IFS='~' read -r engines row told; do
-        [ "$engines" = both ] || [ "$engines" = $engine ] || continue
-        restore_database
-        ask "$row"
+        # Every row that stops the upgrade is told at once, and the database stays as it was.
+        count=0
+        while IFS='~' read -r engines versions row line; do
+            [ "$engines" = both ] || [ "$engines" = $engine ] || continue
+            [[ $versions = *$version* ]] || continue
+            ask "$row"
+            count=$((count + 1))
+        done <<<"$cases"
         snapshot >before.sql
-        if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened on $engine with $row"; fi
-        grep -qF "Su esquema es de la versión 1 y no se pudo llevar a la 2: $told" opening ||
-            fail "on $engine, $row: $(cat opening)"
+        if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened on $engine $version"; fi
+        list=$workplace/data/convenios/filas-por-corregir.txt
+        grep -qF "Su esquema es de la versión $version y no se pudo llevar a la 3: $count valores no cumplen las reglas de las columnas" opening ||
+            fail "on $engine $version: $(cat opening)"
+        grep -qF "La lista de todos está en $list" opening || fail "the list's place on $engine $version: $(cat opening)"
+        [ "$(wc -l <"$list")" = $((count + 1)) ] || fail "the list on $engine $version: $(cat "$list")"
+        while IFS='~' read -r engines versions row line; do
+            [ "$engines" = both ] || [ "$engines" = $engine ] || continue
+            [[ $versions = *$version* ]] || continue
+            grep -qF "$line	" "$list" || fail "$line is not listed on $engine $version: $(cat "$list")"
+        done <<<"$cases"
         snapshot >after.sql
-        cmp -s before.sql after.sql || fail "on $engine, $row changed the database: $(diff before.sql after.sql | head)"
-    done <<<"$cases"
+        cmp -s before.sql after.sql || fail "on $engine $version the database changed: $(diff before.sql after.sql | head)"
 
-    restore_database
-    convenios-replay --db "$database" /dev/null
-    expect "the version on $engine" "SELECT VERSION FROM KHD_ESQUEMA" 2
-    # The table of the novelties written after a liquidation comes after the rules, empty; a database of this version
-    # that lacks it gets it too.
-    expect "the new novelties on $engine" "SELECT COUNT(*) FROM NVLQ" 0
-    ask "DROP TABLE NVLQ"
-    convenios-replay --db "$database" /dev/null
-    told=$(ask "INSERT INTO NVLQ (CONVENIO, EMPLEADO) VALUES ('C01', 'E01 ')" 2>&1) && fail "NVLQ has no rules on $engine"
-    [[ $told = *NVLQ.EMPLEADO* ]] || fail "the rule of NVLQ.EMPLEADO on $engine: $told"
-    told=$(ask "INSERT INTO CPT (CONCEPTO) VALUES ('10001')" 2>&1) && fail "a rule is missing on $engine"
-    [[ $told = *CPT.CONCEPTO* ]] || fail "the rule of CPT.CONCEPTO on $engine: $told"
-    ask "INSERT INTO EMP (EMPLEADO) VALUES ('E05'); INSERT INTO ESE (EMPLEADO) VALUES ('E05')"
-    expect "what was kept on $engine" "SELECT COUNT(*) FROM NVNV; SELECT EMPLEADO FROM BITACORA; SELECT MAX(ID) FROM ESE" "5 E05 3"
-    # So is a column that another program added, with its values and its default.
-    expect "the company's column on $engine" "SELECT EMPLEADO || ':' || CORREO FROM EMP WHERE EMPLEADO IN ('E01', 'E02', 'E05') ORDER BY 1" \
-        "E01:ana@correo E02:sin-correo E05:sin-correo"
-    if [ $engine = sqlite ]; then
-        expect "the company's index" "SELECT name FROM sqlite_schema WHERE name = 'EMP_PROPIO'" EMP_PROPIO
-    else
-        expect "the company's index" "SELECT indexname FROM pg_indexes WHERE indexname = 'emp_propio'" emp_propio
-    fi
+        restore_database
+        convenios-replay --db "$database" /dev/null
+        expect "the version on $engine $version" "SELECT VERSION FROM KHD_ESQUEMA" 3
+        # The table of the novelties written after a liquidation comes after the rules, empty; a database of this
+        # version that lacks it gets it too.
+        expect "the new novelties on $engine $version" "SELECT COUNT(*) FROM NVLQ" 0
+        ask "DROP TABLE NVLQ"
+        convenios-replay --db "$database" /dev/null
+        told=$(ask "INSERT INTO NVLQ (CONVENIO, EMPLEADO) VALUES ('C01', 'E01 ')" 2>&1) && fail "NVLQ has no rules on $engine"
+        [[ $told = *NVLQ.EMPLEADO* ]] || fail "the rule of NVLQ.EMPLEADO on $engine $version: $told"
+        told=$(ask "INSERT INTO CPT (CONCEPTO) VALUES ('10001')" 2>&1) && fail "a rule is missing on $engine $version"
+        [[ $told = *CPT.CONCEPTO* ]] || fail "the rule of CPT.CONCEPTO on $engine $version: $told"
+        told=$(ask "UPDATE CPT SET TIPO = '1' || chr(9) WHERE CONCEPTO = '001'" 2>&1 || true)
+        [ $engine = postgresql ] || told=$(ask "UPDATE CPT SET TIPO = '1' || char(9) WHERE CONCEPTO = '001'" 2>&1 || true)
+        [[ $told = *CPT.TIPO* ]] || fail "the new rule of CPT.TIPO on $engine $version: $told"
+        told=$(ask "UPDATE KHD_PERMISO SET A_ADI = 0.5" 2>&1) && fail "a fraction was taken on $engine $version"
+        [[ $told = *KHD_PERMISO.A_ADI* ]] || fail "the rule of KHD_PERMISO.A_ADI on $engine $version: $told"
+        ask "INSERT INTO EMP (EMPLEADO) VALUES ('E05'); INSERT INTO ESE (EMPLEADO) VALUES ('E05');
+            UPDATE EMP SET APELLIDO = 'Pérez ' WHERE EMPLEADO = 'E02'"
+        expect "what was kept on $engine $version" "SELECT COUNT(*) FROM NVNV; SELECT EMPLEADO FROM BITACORA; SELECT MAX(ID) FROM ESE;
+            SELECT COUNT(*) FROM CPT_NUEVA" "5 E05 3 0"
+        expect "the company's columns on $engine $version" \
+            "SELECT EMPLEADO || ':' || CORREO FROM EMP WHERE EMPLEADO IN ('E01', 'E02', 'E05') ORDER BY 1;
+            SELECT NOMBRE_COMPLETO FROM NOMBRES WHERE NOMBRE_COMPLETO LIKE 'E01:%'" \
+            "E01:ana@correo E02:sin@correo E05:sin@correo E01:$(ask "SELECT NOMBRE FROM EMP WHERE EMPLEADO = 'E01'")"
+        told=$(ask "UPDATE EMP SET CORREO = 'sin arroba' WHERE EMPLEADO = 'E01'" 2>&1) &&
+            fail "the company's own rule was lost on $engine $version"
+        if [ $engine = sqlite ]; then
+            expect "the company's indexes" "SELECT name FROM sqlite_schema WHERE name IN ('EMP_PROPIO', 'EMP_NOMBRE_COMPLETO') ORDER BY 1" \
+                "EMP_NOMBRE_COMPLETO EMP_PROPIO"
+            expect "a sound file" "PRAGMA integrity_check" ok
+        else
+            expect "the company's indexes" "SELECT indexname FROM pg_indexes WHERE indexname IN ('emp_propio', 'emp_nombre_completo') ORDER BY 1" \
+                "emp_nombre_completo emp_propio"
+        fi
 
-    # March is liquidated and closed on what was kept: 48 hours of E01 at 10,000 and 10 of E02 at 5,000, less E01's
-    # 30,000, and T02's supply of 70,000.
-    replay "$(liquidation C01)" "$(closing - "Con Nomina")"
-    expect "March on $engine" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01:570000"
+        # March is liquidated and closed on what was kept: 48 hours of E01 at 10,000 and 10 of E02 at 5,000, less E01's
+        # 30,000, and T02's supply of 70,000.
+        replay "$(liquidation C01)" "$(closing - "Con Nomina")"
+        expect "March on $engine $version" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01:570000"
+    done
 done
+
+# Two programs open a database of version 1 together while another holds it longer than a write usually waits: both
+# wait, one brings it to this version and the other finds it done, and nothing is doubled.
+for engine in sqlite postgresql; do
+    previous_database $engine 1
+    cat fixtures/company.sql | CONVENIOS_DATABASE=$database engine-sql
+    if [ $engine = sqlite ]; then
+        { echo "BEGIN IMMEDIATE;"; echo ".shell touch held"; sleep 7; echo "COMMIT;"; } | sqlite3 "$database" &
+    else
+        { echo "BEGIN; LOCK TABLE KHD_ESQUEMA IN ACCESS EXCLUSIVE MODE;"; echo "\\! touch held"; sleep 7; echo "COMMIT;"; } |
+            psql -qX "$database" &
+    fi
+    holder=$!
+    for i in $(seq 500); do [ ! -e held ] || break; sleep 0.01; done
+    convenios-replay --db "$database" /dev/null 2>first &
+    first=$!
+    convenios-replay --db "$database" /dev/null 2>second || fail "the second on $engine: $(cat second)"
+    wait $first || fail "the first on $engine: $(cat first)"
+    wait $holder
+    rm held
+    expect "one upgrade on $engine" "SELECT VERSION FROM KHD_ESQUEMA; SELECT COUNT(*) FROM KHD_USUARIO; SELECT COUNT(*) FROM VRH" \
+        "3 1 65"
+done
+
+# PostgreSQL changes no column's type under a view: another program's view on a whole number stops the upgrade, named.
+previous_database postgresql 2
+ask "CREATE VIEW PERMISOS AS SELECT GRUPO, A_ADI FROM KHD_PERMISO"
+if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened under a view"; fi
+grep -qF "la vista permisos usa la columna KHD_PERMISO.A_ADI" opening || fail "the view: $(cat opening)"
+expect "the version under a view" "SELECT VERSION FROM KHD_ESQUEMA" 2

@@ -157,9 +157,10 @@ TEST_P(Storage, NoLiteralChangesItsStatement) {
     run("INSERT INTO VSV (IDVARIABLE) VALUES ('x')");
     for (const std::string text : {"'; DELETE FROM VSV; --", "\\' OR 1=1 --", "a\\", "/* LIKE ORDER BY EMP.APELLIDO",
              "$1 ñ \"\n''", "20240131"}) {
-        ASSERT_FALSE(VSV.execute("UPDATE VSV SET DATO = " + FNSQLFMT(text) + " WHERE IDVARIABLE = 'x'").failed())
+        // A description, being free text, takes the line break too.
+        ASSERT_FALSE(VSV.execute("UPDATE VSV SET DESCRIPCION = " + FNSQLFMT(text) + " WHERE IDVARIABLE = 'x'").failed())
             << text;
-        EXPECT_THAT(rowsOf("SELECT DATO FROM VSV WHERE DATO = " + FNSQLFMT(text)), ElementsAre(text));
+        EXPECT_THAT(rowsOf("SELECT DESCRIPCION FROM VSV WHERE DESCRIPCION = " + FNSQLFMT(text)), ElementsAre(text));
     }
     EXPECT_THAT(rowsOf("SELECT DATO FROM VSV WHERE IDVARIABLE = " + FNSQLFMT(std::string("x\0' --", 6))), IsEmpty());
     EXPECT_TRUE(VSV.execute("SELECT 1; DELETE FROM VSV").failed());
