@@ -145,9 +145,13 @@ void ProcedureReport::writeLine(const std::vector<FileField>& fields) {
     for (const FileField& field : fields) {
         // The file's readers split it by lines, and so a line break in a field is a blank, as it always was. A
         // surname such as "Pérez, hijo" would shift every later field: such a field goes in quotes, the usual way.
-        std::string text(clipView(field.text));
-        if (text.find_first_of("\r\n") != std::string::npos)
-            text = replaceAll(replaceAll(replaceAll(text, "\r\n", " "), "\n", " "), "\r", " ");
+        const std::string_view clipped = clipView(field.text);
+        // Most fields hold none of these, and go as they are; one pass over each tells.
+        if (std::ranges::none_of(clipped, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
+            line_.append(clipped).push_back(',');
+            continue;
+        }
+        const std::string text = replaceAll(replaceAll(replaceAll(clipped, "\r\n", " "), "\n", " "), "\r", " ");
         if (text.find_first_of(",\"") == std::string::npos)
             line_.append(text);
         else
