@@ -305,7 +305,7 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
     } else if (is("default", 0))
         say("value " + Hands(desktop_).drawnDefault());
     else if (is("mnemonics", 0))
-        say("row " + Hands(desktop_).mnemonics());
+        say("row " + (qobject_cast<QMessageBox*>(&top()) ? answers() : Hands(desktop_).mnemonics()));
     else if (is("headings", 1))
         say("row " + Hands(desktop_).headings(arguments[0]));
     else if (is("pages", 0))
@@ -369,6 +369,14 @@ void Driver::printPages() {
         say("page " + std::to_string(++number));
         for (const auto& line : print::linesOf(print::readPage(file.value))) say("text " + join(line, " | "));
     }
+}
+
+/// The texts of the waiting question's buttons, each with its "&".
+std::string Driver::answers() const {
+    std::vector<std::string> texts;
+    for (const QAbstractButton* button : static_cast<QMessageBox&>(top()).buttons())
+        texts.push_back(button->text().toStdString());
+    return join(texts, " | ");
 }
 
 void Driver::answer(const std::string& text) {
