@@ -316,6 +316,8 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         answer(arguments[0]);
     else if (is("close", 0))
         top().close();
+    else if (is("size", 0))
+        say("value " + std::to_string(top().width()) + "x" + std::to_string(top().height()));
     else if (is("shot", 1)) {
         if (!top().grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
     } else

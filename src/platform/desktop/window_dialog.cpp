@@ -107,11 +107,22 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
         placeholder->setDefault(false);
     }
 
-    apply(state);
     // Layouts that are not on screen yet do not hear that their widgets have changed size.
-    for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
-    for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
-    QSize size = sizeHint().expandedTo({std::max(narrowestWindow, widthForTitle(*this)), 0});
+    const auto measure = [this] {
+        for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+        return sizeHint();
+    };
+    apply(state);
+    // The window takes the width of its widest row, shown or not, so that it keeps its width as rows come and go.
+    std::vector<QWidget*> hidden;
+    for (int id = 1; id < std::ssize(controls_); ++id)
+        if (controls_[id]->kind != Kind::Tab && widgets_[id]->isHidden()) hidden.push_back(widgets_[id]);
+    for (QWidget* widget : hidden) widget->setVisible(true);
+    const int widest = measure().width();
+    for (QWidget* widget : hidden) widget->setVisible(false);
+    measure();
+    QSize size = sizeHint().expandedTo({std::max({narrowestWindow, widthForTitle(*this), widest}), 0});
     if (const QSize room = screen()->availableSize(); room.width() >= narrowestScreen)
         size = size.boundedTo(room * 0.95);
     resize(size);
