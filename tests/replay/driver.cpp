@@ -274,6 +274,12 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
                 if (candidate->text().remove('&').toStdString() == button) return candidate->click();
             say("no button " + button);
         });
+    } else if (is("later", 2) && arguments[1] == "status") {
+        // What the window's status line says while the procedure is busy, as during the command that comes next.
+        QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this] {
+            const QLabel* const line = top().findChild<QLabel*>("?STATUS");
+            say("value " + (line && !line->isHidden() ? line->text().toStdString() : ""));
+        });
     } else if (is("bars", 1) && (arguments[0] == "on" || arguments[0] == "off")) {
         showsBars_ = arguments[0] == "on";
     } else if (is("lap", 1)) {
