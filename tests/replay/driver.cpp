@@ -274,6 +274,10 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
                 if (candidate->text().remove('&').toStdString() == button) return candidate->click();
             say("no button " + button);
         });
+    } else if (is("later", 3) && arguments[1] == "shot") {
+        QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this, file = arguments[2]] {
+            if (!top().grab().save(QString::fromStdString(file))) say("could not write " + file);
+        });
     } else if (is("later", 2) && arguments[1] == "status") {
         // What the window's status line says while the procedure is busy, as during the command that comes next.
         QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this] {
