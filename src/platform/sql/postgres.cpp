@@ -97,11 +97,13 @@ public:
     Status open(const std::string& statement, std::unique_ptr<Cursor>& cursor) override;
 
     Status runScript(const std::string& script) override {
-        const bool guarded = inTransaction();
-        if (guarded) (void)simple("SAVEPOINT guard");
-        Status status = simple(script);
-        if (guarded) (void)simple(status.failed() ? undoGuard : "RELEASE guard");
-        return status;
+        return waiting([&] {
+            const bool guarded = inTransaction();
+            if (guarded) (void)simple("SAVEPOINT guard");
+            Status status = simple(script);
+            if (guarded) (void)simple(status.failed() ? undoGuard : "RELEASE guard");
+            return status;
+        });
     }
 
     Status begin(int depth) override { return simple(depth == 0 ? "BEGIN" : "SAVEPOINT step"); }
@@ -194,13 +196,17 @@ private:
         sent_ += PQsendQueryParams(server_.get(), statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     }
 
-    /// A round trip that another workstation's lock holds up is tried again, the user told of the wait, until the
-    /// wait that the server allows has passed.
     Status exchange(const std::function<void()>& sendAll, Result& last) {
+        return waiting([&] { return exchangeOnce(sendAll, last); });
+    }
+
+    /// A round trip that another workstation's lock holds up is tried again, the user told of the wait, until the
+    /// wait that the server allows has passed. What failed was undone whole, its own savepoint or transaction with it.
+    Status waiting(const std::function<Status()>& once) {
         const auto began = std::chrono::steady_clock::now();
         for (bool waited = false;; waited = true) {
             lockedOut_ = false;
-            const Status status = exchangeOnce(sendAll, last);
+            const Status status = once();
             const auto elapsed = std::chrono::steady_clock::now() - began;
             if (!lockedOut_ || broken_ || elapsed >= patience_) {
                 if (waited) noteWait(0);
