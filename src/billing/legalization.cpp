@@ -3,7 +3,8 @@
 namespace convenios {
 namespace {
 
-constexpr int columnGap = 50, conceptDescriptionAt = 400;
+/// A heading stands right-aligned over its amounts, and may reach into most of the gap before them.
+constexpr int columnGap = 50, headingGap = 20, conceptDescriptionAt = 400;
 
 }  // namespace
 
@@ -22,9 +23,10 @@ void Legalization::addText(const char* caption, int room, Item item) {
 
 void Legalization::addAmount(const LegalizationForm::Amount& amount) {
     const int x = grid_.x + columnGap, room = amount.width - columnGap;
+    const int headingX = grid_.x + headingGap, headingRoom = amount.width - headingGap;
     grid_.x += amount.width;
-    grid_.upperTitles.push_back(Title(x, room, amount.upperCaption));
-    grid_.titles.push_back(Title(x, room, amount.caption));
+    grid_.upperTitles.push_back(Title(headingX, headingRoom, amount.upperCaption));
+    grid_.titles.push_back(Title(headingX, headingRoom, amount.caption));
     if (!amount.column) return grid_.movement.push_back(Text(x, QLMLC.TR_RETICA, "@s6").rightAligned(room));
     grid_.movement.push_back(Number(x, room, QLMLC.*amount.column, amount.picture));
     grid_.summary.push_back(Number(x, room, QLCPTV.*amount.column, amount.picture));

@@ -317,8 +317,10 @@ void ClosingRun::VerificarCierre() {
             if (const Outcome* outcome = outcomeOf(calendar); outcome && !outcome->why.empty())
                 RRU.add("  Calendario no Terminado QCNV:convenio " + describe(calendar) + " " + outcome->why);
     }
-    // The bars end where the run did, at the share of the queued calendars that it closed, while its message is read.
-    moveBars(static_cast<double>(std::ranges::count_if(GLO.QCNV, closed)), static_cast<double>(GLO.QCNV.size()), 1, 1);
+    // The bars end where the run did while its message is read: full when it came through, even with calendars left
+    // open for the classifications still to invoice, and otherwise at the share of the queued calendars it closed.
+    const auto queued = static_cast<double>(GLO.QCNV.size());
+    moveBars(succeeded ? queued : static_cast<double>(std::ranges::count_if(GLO.QCNV, closed)), queued, 1, 1);
     if (succeeded)
         message("Proceso Terminado Satisfactoriamente ", "OK", MessageIcon::Stop);
     else

@@ -4,9 +4,12 @@
 
 #include "data/globals.h"
 #include "data/module_queues.h"
+#include "data/run_log_file.h"
 #include "data/table_managers.h"
+#include "sql/session.h"
 #include "suite/libraries.h"
 #include "ui/messages.h"
+#include "ui/window_manager.h"
 
 namespace convenios {
 
@@ -32,6 +35,24 @@ struct Module {
         ModuleErrors = &errors;
         ModuleSettings = &settings;
         ModuleFuzzyMatcher.options = {{1, 1}, {2, 0}};
+        sql::setWaitNotice(tellWait);
+        sql::setServerWordsSink([](const std::string& words) { RRU.add("  El servidor dijo: " + words); });
+    }
+
+    /// The window that waits says so in its status line, with the seconds that it has waited, and shows again what
+    /// it said before once the data is free or the wait is given up.
+    static void tellWait(int seconds) {
+        thread_local std::string before;
+        thread_local bool waiting = false;
+        ui::WindowManager* const window = ui::WindowManager::current();
+        if (!window) return;
+        if (seconds == 0) {
+            if (std::exchange(waiting, false)) window->setStatus(std::exchange(before, {}));
+            return;
+        }
+        if (!std::exchange(waiting, true)) before = window->status();
+        window->setStatus("Esperando a otra estación de trabajo, que tiene ocupados estos datos (" +
+                          std::to_string(seconds) + " s)...");
     }
 
     ~Module() {

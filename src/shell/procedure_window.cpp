@@ -1,5 +1,7 @@
 #include "shell/procedure_window.h"
 
+#include <optional>
+
 #include <utility>
 
 #include "data/table_managers.h"
@@ -79,7 +81,12 @@ void ProcedureWindow::runWindow() {
     closed();
 }
 
+/// A lost server ends every window that the action had open: the user is told of it once.
 void ProcedureWindow::takeError(const std::exception& error) {
+    thread_local std::optional<std::size_t> serverLostAt;
+    const bool serverLost = std::string_view(error.what()).find("conexión con el servidor") != std::string_view::npos;
+    if (serverLost && std::exchange(serverLostAt, WindowManager::actionNumber()) == WindowManager::actionNumber())
+        return;
     ModuleErrors->report(error.what());
 }
 

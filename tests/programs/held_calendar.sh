@@ -76,6 +76,14 @@ for engine in sqlite postgresql; do
     deletion >deletion.scenario
     convenios-replay --db "$database" deletion.scenario >deletion.out
     told "a held deletion on $engine" deletion.out "message \[Borrando Liquidacion\] No se borró la liquidación.\\\\n.*$busy"
+    if [ $engine = postgresql ]; then
+        # A longer wait is told as it goes on, and the server's own words go to the run log alone.
+        closing C01 "Con Nomina" "later 2.5 status" >waiting.scenario
+        PGOPTIONS="-c lock_timeout=4s" convenios-replay --db "$database" waiting.scenario >waiting.out
+        told "a closing that waits" waiting.out "^value Esperando a otra estación de trabajo, que tiene ocupados estos datos" \
+            "^log .*El servidor dijo: canceling statement due to lock timeout"
+        ! grep '^message' waiting.out | grep -q 'lock timeout' || fail "a message quotes the server: $(cat waiting.out)"
+    fi
     generation 10:30:00 1 >generation.scenario
     convenios-replay --db "$database" generation.scenario >generation.out
     told "a held generation on $engine" generation.out "C01 2026 03 01: no se tomó ninguna línea.$" "^log .*$busy"

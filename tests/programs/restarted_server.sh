@@ -31,7 +31,7 @@ click ?Button4
 type ?GLO:CONVENIO C01
 shell ./restart
 click ?CallLookup:2
-> message [Error en Wqrb:winSlcCnv] Error de la base de datos Se perdió la conexión con el servidor (server closed the connection unexpectedly This probably means the server terminated abnormally before or while processing the request.)
+> message [Error en Wqrb:winSlcCnv] Error de la base de datos Se perdió la conexión con el servidor.
 click ?CallLookup:2
 > window Calendarios abiertos
 click ?Select

@@ -274,6 +274,16 @@ bool Driver::performOnSystem(const std::string& verb, const Arguments& arguments
                 if (candidate->text().remove('&').toStdString() == button) return candidate->click();
             say("no button " + button);
         });
+    } else if (is("later", 3) && arguments[1] == "shot") {
+        QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this, file = arguments[2]] {
+            if (!top().grab().save(QString::fromStdString(file))) say("could not write " + file);
+        });
+    } else if (is("later", 2) && arguments[1] == "status") {
+        // What the window's status line says while the procedure is busy, as during the command that comes next.
+        QTimer::singleShot(static_cast<int>(toNumber(arguments[0]) * 1000), [this] {
+            const QLabel* const line = top().findChild<QLabel*>("?STATUS");
+            say("value " + (line && !line->isHidden() ? line->text().toStdString() : ""));
+        });
     } else if (is("bars", 1) && (arguments[0] == "on" || arguments[0] == "off")) {
         showsBars_ = arguments[0] == "on";
     } else if (is("lap", 1)) {
@@ -305,7 +315,7 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
     } else if (is("default", 0))
         say("value " + Hands(desktop_).drawnDefault());
     else if (is("mnemonics", 0))
-        say("row " + Hands(desktop_).mnemonics());
+        say("row " + (qobject_cast<QMessageBox*>(&top()) ? answers() : Hands(desktop_).mnemonics()));
     else if (is("headings", 1))
         say("row " + Hands(desktop_).headings(arguments[0]));
     else if (is("pages", 0))
@@ -316,6 +326,8 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         answer(arguments[0]);
     else if (is("close", 0))
         top().close();
+    else if (is("size", 0))
+        say("value " + std::to_string(top().width()) + "x" + std::to_string(top().height()));
     else if (is("shot", 1)) {
         if (!top().grab().save(QString::fromStdString(arguments[0]))) throw Failure("could not write " + arguments[0]);
     } else
@@ -369,6 +381,14 @@ void Driver::printPages() {
         say("page " + std::to_string(++number));
         for (const auto& line : print::linesOf(print::readPage(file.value))) say("text " + join(line, " | "));
     }
+}
+
+/// The texts of the waiting question's buttons, each with its "&".
+std::string Driver::answers() const {
+    std::vector<std::string> texts;
+    for (const QAbstractButton* button : static_cast<QMessageBox&>(top()).buttons())
+        texts.push_back(button->text().toStdString());
+    return join(texts, " | ");
 }
 
 void Driver::answer(const std::string& text) {

@@ -39,6 +39,7 @@ private:
     void print(const std::string& name);
     void printPages();
     void answer(const std::string& text);
+    std::string answers() const;
     void failOperation(int number, const std::string& containing);
     void runBefore(const std::string& containing, const std::string& command);
     void runShell(const std::string& command);

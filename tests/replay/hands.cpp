@@ -59,8 +59,12 @@ std::string shownBy(const QWidget& widget) {
 
 }  // namespace
 
+/// A digit that the text lacks stands after it as " (&1)", which is no part of its name.
 std::string withoutMnemonic(std::string_view text) {
-    return trim(replaceAll(text, "&", ""));
+    std::string name(text);
+    if (const auto at = name.find(" (&"); at != std::string::npos && at + 5 <= name.size() && name[at + 4] == ')')
+        name.erase(at, 5);
+    return trim(replaceAll(name, "&", ""));
 }
 
 Hands::Hands(desktop::Desktop& desktop) : desktop_(desktop), window_(topWindow(desktop)) {}

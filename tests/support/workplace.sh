@@ -18,7 +18,11 @@ leave_workplace() {
 trap leave_workplace EXIT
 
 cd "$workplace"
-export XDG_DATA_HOME=$workplace/data XDG_RUNTIME_DIR=$workplace TMPDIR=$workplace PATH=$build/bin:$tests/support:$PATH
+while IFS='=' read -r name value; do
+    if [ -z "$value" ]; then unset "$name"; else export "$name=${value//FOLDER/$workplace}"; fi
+    [ "$name" != HOME ] || mkdir -p "${value//FOLDER/$workplace}"
+done < <(grep -E '^[A-Z_]+=' "$tests/support/private.env")
+export TMPDIR=$workplace PATH=$build/bin:$tests/support:$PATH
 # Some transcripts quote the system's own error texts.
 export LC_ALL=C.UTF-8 LANGUAGE=
 ln -s "$tests/fixtures" fixtures

@@ -90,6 +90,24 @@ TEST_P(EveryWindow, OpensWithItsHelpAndObeysARefusedRight) {
         "message [Sin permiso] El usuario admin no tiene permiso para esta opción.\nvalue 2\n");
 }
 
+/// What the keyboard reaches of a window as it opens has a letter, or a digit, each of its own.
+TEST_P(EveryWindow, GivesEachControlALetterOfItsOwn) {
+    const std::string transcript = replay("start " + GetParam() + "\nmnemonics\n");
+    const auto row = transcript.find("\nrow ");
+    ASSERT_NE(row, std::string::npos) << transcript;
+    const std::string line = transcript.substr(row + 5, transcript.find('\n', row + 1) - row - 5);
+    std::map<std::string, std::string> owners;
+    for (const std::string& item : split(line, '|')) {
+        const std::string text = replaceAll(trim(item), "&&", "");
+        const auto at = text.find('&');
+        ASSERT_TRUE(at != std::string::npos && at + 1 < text.size()) << text << " has no letter in " << line;
+        std::string letter(1, static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))));
+        for (auto next = at + 2; next < text.size() && (text[next] & 0xC0) == 0x80; ++next) letter += text[next];
+        EXPECT_TRUE(owners.emplace(letter, text).second)
+            << text << " shares its letter with " << owners[letter] << " in " << line;
+    }
+}
+
 std::vector<std::string> windowProcedures() {
     std::vector<std::string> names;
     for (const auto& [key, exported] : exportedProcedures())

@@ -297,6 +297,23 @@ TEST(BadDatabase, ALockedOrFullOneRefusesAndKeepsItsData) {
     EXPECT_EQ(VSV.records(), 1);
 }
 
+TEST(BadDatabase, AScriptWaitsForAnotherWorkstationsLockAsAStatementDoes) {
+    const test::EmptyDatabase database(sql::Engine::PostgreSQL);
+    openDatabase(database.address());
+    const auto other = sql::connectPostgres(database.address());
+    other->begin(0).orThrow();
+    other->runScript("LOCK TABLE CPT IN ACCESS EXCLUSIVE MODE").orThrow();
+    // Held longer than one of the short waits of which the wait is made.
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        other->commit(0).orThrow();
+    });
+    Transaction transaction;
+    const Status status = sql::session().connection().runScript("LOCK TABLE CPT IN ACCESS EXCLUSIVE MODE");
+    holder.join();
+    EXPECT_FALSE(status.failed()) << status.driverMessage;
+}
+
 TEST(BadDatabase, ALostServerIsAnErrorAndNeverTheEndOfTheRows) {
     const test::EmptyDatabase database(sql::Engine::PostgreSQL);
     openDatabase(database.address());

@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "desktop/icons.h"
+#include "desktop/mnemonics.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_text.h"
 #include "desktop/window_dialog.h"
@@ -55,10 +56,13 @@ QMessageBox* buildMessageBox(const ui::Message& message, QWidget* parent) {
         box->setInformativeText(qt(trim(message.caption)));
     else
         makeRoomForTitle(*box);
-    for (const auto& choice : message.choices) {
-        QPushButton* const button =
-            box->addButton(qt(choice.text.empty() ? usualTexts[static_cast<int>(choice.answer)] : choice.text),
-                QMessageBox::ActionRole);
+    std::vector<QString> texts;
+    for (const auto& choice : message.choices)
+        texts.push_back(qt(choice.text.empty() ? usualTexts[static_cast<int>(choice.answer)] : choice.text));
+    texts = withLetters(texts);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const auto& choice = message.choices[index];
+        QPushButton* const button = box->addButton(texts[index], QMessageBox::ActionRole);
         button->setProperty(answerProperty, static_cast<int>(choice.answer));
         if (choice.answer == message.preferred) box->setDefaultButton(button);
         box->setEscapeButton(button);

@@ -78,8 +78,14 @@ bool EntryField::isText() const {
 void EntryField::apply(const ui::Control& control) {
     widget_->setProperty("readOnly", control.readOnly);
     if (line_->isModified() || line_->text() == qt(control.value)) return;
+    // A field that the procedure fills as the focus enters it stays selected, as it was entered, so that typing
+    // replaces the text; one whose cursor the user has placed keeps it where it was left.
+    const bool wholeSelected = line_->text().isEmpty() || line_->selectedText() == line_->text();
     line_->setText(qt(control.value));
-    if (!widget_->hasFocus()) line_->setCursorPosition(0);
+    if (!widget_->hasFocus())
+        line_->setCursorPosition(0);
+    else if (wholeSelected)
+        line_->selectAll();
     markRefused(false);
 }
 

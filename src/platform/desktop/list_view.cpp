@@ -240,6 +240,13 @@ void ListView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+/// The rows are what a clerk moves among, so Home and End go to the first and the last row, as Ctrl with them does,
+/// and not along the columns of the row.
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void ListView::contextMenuEvent(QContextMenuEvent* event) {
     if (model_->page.menu.empty()) return;
     auto* menu = new QMenu(this);

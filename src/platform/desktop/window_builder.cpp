@@ -35,6 +35,13 @@ bool fillsWidth(const Control& control) {
            control.kind == Kind::Stack || control.kind == Kind::Sheet;
 }
 
+/// The field that a prompt before it names: the first of a row of fields, such as a period's year.
+const Control& promptedField(const Control& control) {
+    const bool fields =
+        control.kind == Kind::Row && !control.children.empty() && control.children.front().kind != Kind::Label;
+    return fields ? promptedField(control.children.front()) : control;
+}
+
 QLabel* buildDisplay(const Control& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     QFont font = label->font();
@@ -195,7 +202,7 @@ void WindowDialog::stack(const Control& container, QWidget* holder, bool margins
             auto* prompt = static_cast<QLabel*>(build(child.children.front(), holder));
             grid->addWidget(prompt, line, 0);
             grid->addWidget(widgets_[idOf(child)] = buildRow(child, 1, holder), line, 1);
-            prompt->setBuddy(widgets_[idOf(child.children[1])]);
+            prompt->setBuddy(widgets_[idOf(promptedField(child.children[1]))]);
         } else {
             grid->addWidget(build(child, holder), line, 0, 1, 2,
                 child.kind == Kind::Button && container.kind != Kind::Stack ? Qt::AlignLeft : Qt::Alignment());

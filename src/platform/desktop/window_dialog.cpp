@@ -10,12 +10,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 
 #include "desktop/entry_field.h"
 #include "desktop/list_view.h"
+#include "desktop/mnemonics.h"
 #include "desktop/page_view.h"
 #include "desktop/qt_text.h"
 
@@ -51,36 +51,6 @@ void applyDisplay(QLabel& label, const Control& control) {
     QPalette palette;
     if (control.colour != ui::defaultColour) palette.setColor(QPalette::WindowText, colourOf(control.colour));
     label.setPalette(palette);
-}
-
-/// The letter after a "&", or none.
-std::optional<QChar> mnemonicOf(const QString& text) {
-    for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
-        if (text[at + 1] != '&') return text[at + 1].toLower();
-    return std::nullopt;
-}
-
-/// Where the letter stands in the text, at the start of a word if it can; -1 when it is not there.
-qsizetype placeOf(const QString& text, QChar letter) {
-    qsizetype first = -1;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at].toLower() != letter) continue;
-        if (at == 0 || text[at - 1] == ' ') return at;
-        if (first < 0) first = at;
-    }
-    return first;
-}
-
-/// The letters that may stand for a control: the first letters of its words first, then its digits, which tell
-/// "Referencia (2)" from "Referencia (1)".
-QString lettersOf(const QString& text) {
-    QString initials, digits, rest;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar letter = text[at].toLower();
-        if (letter.unicode() >= 128 || !letter.isLetterOrNumber()) continue;
-        (at == 0 || text[at - 1] == ' ' ? initials : letter.isDigit() ? digits : rest).append(letter);
-    }
-    return initials + digits + rest;
 }
 
 }  // namespace
@@ -137,11 +107,22 @@ WindowDialog::WindowDialog(const ui::WindowState& state, std::function<void(ui::
         placeholder->setDefault(false);
     }
 
-    apply(state);
     // Layouts that are not on screen yet do not hear that their widgets have changed size.
-    for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
-    for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
-    QSize size = sizeHint().expandedTo({std::max(narrowestWindow, widthForTitle(*this)), 0});
+    const auto measure = [this] {
+        for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+        return sizeHint();
+    };
+    apply(state);
+    // The window takes the width of its widest row, shown or not, so that it keeps its width as rows come and go.
+    std::vector<QWidget*> hidden;
+    for (int id = 1; id < std::ssize(controls_); ++id)
+        if (controls_[id]->kind != Kind::Tab && widgets_[id]->isHidden()) hidden.push_back(widgets_[id]);
+    for (QWidget* widget : hidden) widget->setVisible(true);
+    const int widest = measure().width();
+    for (QWidget* widget : hidden) widget->setVisible(false);
+    measure();
+    QSize size = sizeHint().expandedTo({std::max({narrowestWindow, widthForTitle(*this), widest}), 0});
     if (const QSize room = screen()->availableSize(); room.width() >= narrowestScreen)
         size = size.boundedTo(room * 0.95);
     resize(size);
@@ -229,107 +210,20 @@ void WindowDialog::applyValue(int id) {
     }
 }
 
-/// Every button, check box, tab and prompt gets a letter that no other control of its window, or of its page of a
-/// sheet, has: the buttons that close the window first, and a letter that starts a word where it can. A letter that
-/// the window gives a control itself is kept unless an earlier control already has it. Controls outside the pages,
-/// tabs among them, are reached from every page, so their letters are kept off all of them.
 void WindowDialog::assignMnemonics() {
-    struct Wanting {
-        int id;
-        QString text;
-        int page;
-        QRadioButton* radio = nullptr;
+    const auto prompts = [this](int id) {
+        const auto* label = qobject_cast<QLabel*>(widgets_[id]);
+        return label && label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus;
     };
-    const auto pageOf = [this](int id) {
-        for (int above = parents_[id]; above != 0; above = parents_[above])
-            if (controls_[above]->kind == Kind::Tab) return above;
-        return 0;
-    };
-    std::vector<Wanting> candidates;
-    const auto rank = [](const Control& control) {
-        return control.kind == Kind::Button && control.role != Control::Role::Plain ? 0
-               : control.kind == Kind::Button                                       ? 1
-                                                                                    : 2;
-    };
-    for (int pass = 0; pass < 3; ++pass)
-        for (int id = 1; id < std::ssize(controls_); ++id) {
-            const Control& control = *controls_[id];
-            if (rank(control) != pass) continue;
-            const auto* label = qobject_cast<QLabel*>(widgets_[id]);
-            if (control.kind == Kind::Button || control.kind == Kind::Check || control.kind == Kind::Tab ||
-                (label && label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus))
-                if (const QString text = qt(control.text); !text.isEmpty())
-                    candidates.push_back({id, text, pageOf(id)});
-            if (control.kind == Kind::Option)
-                for (auto* radio : widgets_[id]->findChildren<QRadioButton*>())
-                    candidates.push_back({id, radio->text(), pageOf(id), radio});
-        }
-    // Those of the whole window choose first, so that no page takes what every page needs; and those on show before
-    // those that the window hides for now.
-    std::ranges::stable_partition(candidates, [this](const Wanting& want) { return offered(want.id); });
-    std::ranges::stable_partition(candidates, [](const Wanting& want) { return want.page == 0; });
-
-    std::map<int, std::set<QChar>> taken;
-    const auto isFree = [&](QChar letter, int page) {
-        if (taken[0].contains(letter)) return false;
-        if (page != 0) return !taken[page].contains(letter);
-        return std::ranges::none_of(taken, [&](const auto& used) { return used.second.contains(letter); });
-    };
-    const auto give = [&](const Wanting& want, std::optional<QChar> letter) {
-        if (letter) taken[want.page].insert(*letter);
-        if (!want.radio) {
-            mnemonics_[want.id] = letter.value_or(QChar());
-            return;
+    for (const auto& [place, letter] : chooseMnemonics(controls_, parents_, prompts)) {
+        const auto [id, item] = place;
+        if (item < 0) {
+            mnemonics_[id] = letter;
+            continue;
         }
         // Radio buttons are never relabelled, so theirs are written at once.
-        QString text = want.text;
-        text.remove(QRegularExpression("&(?!&)"));
-        if (letter) text.insert(placeOf(text, *letter), '&');
-        want.radio->setText(text);
-    };
-    std::map<int, std::vector<const Wanting*>> wanting;
-    for (const Wanting& want : candidates) {
-        if (const auto own = mnemonicOf(want.text); own && isFree(*own, want.page))
-            taken[want.page].insert(*own);
-        else
-            wanting[want.page].push_back(&want);
-    }
-    // Page by page, the whole window first: each control takes a free letter if it can, and otherwise one that
-    // another control of its page can give up for one of its own other letters.
-    for (auto& [page, group] : wanting) {
-        std::vector<QString> letters;
-        for (const Wanting* want : group) {
-            QString text = want->text;
-            letters.push_back(lettersOf(text.remove(QRegularExpression("&(?!&)"))));
-        }
-        std::map<QChar, std::size_t> owner;
-        std::vector<std::optional<QChar>> chosen(group.size());
-        const auto usable = [&, page = page](QChar letter) { return isFree(letter, page); };
-        const auto settled = [&](std::size_t index) { return rank(*controls_[group[index]->id]) == 0; };
-        std::function<bool(std::size_t, std::set<QChar>&)> claim = [&](std::size_t index, std::set<QChar>& seen) {
-            for (const QChar letter : letters[index]) {
-                if (!usable(letter) || !seen.insert(letter).second) continue;
-                // The buttons that close the window keep the letters they chose.
-                const auto held = owner.find(letter);
-                if (held != owner.end() && (settled(held->second) || !claim(held->second, seen))) continue;
-                owner[letter] = index;
-                chosen[index] = letter;
-                return true;
-            }
-            return false;
-        };
-        for (std::size_t index = 0; index < group.size(); ++index) {
-            const auto free = std::ranges::find_if(
-                letters[index], [&](QChar letter) { return usable(letter) && !owner.contains(letter); });
-            if (free != letters[index].end()) {
-                owner[*free] = index;
-                chosen[index] = *free;
-                continue;
-            }
-            std::set<QChar> seen;
-            claim(index, seen);
-        }
-        for (std::size_t index = 0; index < group.size(); ++index) give(*group[index], chosen[index]);
+        auto* radio = widgets_[id]->findChildren<QRadioButton*>()[item];
+        radio->setText(marked(radio->text(), letter));
     }
     for (int id = 1; id < std::ssize(controls_); ++id) {
         if (controls_[id]->kind == Kind::Tab && mnemonics_.contains(id)) {
@@ -339,15 +233,10 @@ void WindowDialog::assignMnemonics() {
     }
 }
 
-/// A letter chosen here takes the place of the one that the text brought, if any; a null letter leaves it without.
+/// A letter chosen for the control takes the place of the one that the text brought, if any.
 QString WindowDialog::withMnemonic(int id, const std::string& text) const {
-    QString shown = qt(text);
     const auto found = mnemonics_.find(id);
-    if (found == mnemonics_.end()) return shown;
-    shown.remove(QRegularExpression("&(?!&)"));
-    if (found->second.isNull()) return shown;
-    if (const qsizetype at = placeOf(shown, found->second); at >= 0) shown.insert(at, '&');
-    return shown;
+    return found == mnemonics_.end() ? qt(text) : marked(qt(text), found->second);
 }
 
 void WindowDialog::reveal(int id) {

@@ -2,17 +2,20 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <chrono>
 #include <functional>
 #include <unordered_map>
 
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "sql/connection.h"
+#include "sql/session.h"
 
 namespace convenios::sql {
 namespace {
 
 constexpr int rowsPerFetch = 2000;
+constexpr std::chrono::milliseconds waitStep{1000};
 
 using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
 
@@ -50,8 +53,10 @@ public:
         const char* const keys[] = {"connect_timeout", "dbname", "client_encoding", nullptr};
         const char* const values[] = {"10", url.c_str(), "UTF8", nullptr};
         server_.reset(PQconnectdbParams(keys, values, 1));
-        if (PQstatus(server_.get()) != CONNECTION_OK)
-            throw DatabaseError("No hay conexión con el servidor (" + oneLine(PQerrorMessage(server_.get())) + ")");
+        if (PQstatus(server_.get()) != CONNECTION_OK) {
+            noteServerWords(oneLine(PQerrorMessage(server_.get())));
+            throw DatabaseError("No hay conexión con el servidor.");
+        }
         // A server installed without a locale makes such databases. They count bytes and cannot sort names.
         if (const char* encoding = PQparameterStatus(server_.get(), "server_encoding");
             encoding && sameText(encoding, "SQL_ASCII"))
@@ -64,6 +69,10 @@ public:
             "SELECT set_config('lock_timeout', '30s', false) WHERE current_setting('lock_timeout') = '0'; "
             "SET cursor_tuple_fraction = 1; SET jit = off")
             .orThrow();
+        // The wait is made of short ones, so that the user is told of it as it goes on.
+        patience_ = std::chrono::milliseconds(static_cast<long>(
+            toNumber(firstColumn("SELECT setting FROM pg_settings WHERE name = 'lock_timeout'").at(0))));
+        if (patience_ > waitStep) runScript("SET lock_timeout = " + std::to_string(waitStep.count())).orThrow();
     }
 
     Engine engine() const override { return Engine::PostgreSQL; }
@@ -88,11 +97,13 @@ public:
     Status open(const std::string& statement, std::unique_ptr<Cursor>& cursor) override;
 
     Status runScript(const std::string& script) override {
-        const bool guarded = inTransaction();
-        if (guarded) (void)simple("SAVEPOINT guard");
-        Status status = simple(script);
-        if (guarded) (void)simple(status.failed() ? undoGuard : "RELEASE guard");
-        return status;
+        return waiting([&] {
+            const bool guarded = inTransaction();
+            if (guarded) (void)simple("SAVEPOINT guard");
+            Status status = simple(script);
+            if (guarded) (void)simple(status.failed() ? undoGuard : "RELEASE guard");
+            return status;
+        });
     }
 
     Status begin(int depth) override { return simple(depth == 0 ? "BEGIN" : "SAVEPOINT step"); }
@@ -148,9 +159,11 @@ private:
         if (!state || !message) return lost();
         const std::string_view code(state);
         if (code == "23505") return {Status::Duplicate, oneLine(message)};
-        if (code == "55P03")
-            return {Status::Rejected,
-                "Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento (" + oneLine(message) + ")"};
+        if (code == "55P03") {
+            lockedOut_ = true;
+            lockWords_ = oneLine(message);
+            return {Status::Rejected, "Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento."};
+        }
         if (code == "53100") return {Status::Rejected, "El disco del servidor está lleno (" + oneLine(message) + ")"};
         return {Status::Rejected, oneLine(message)};
     }
@@ -162,13 +175,19 @@ private:
         // refusal of a connection left half-way.
         if (!broken_) lostReason_ = oneLine(PQerrorMessage(server_.get()));
         if (lostReason_.empty()) lostReason_ = "el servidor no respondió";
+        if (!broken_) noteServerWords(lostReason_);
         broken_ = true;
-        return {Status::Rejected, "Se perdió la conexión con el servidor (" + lostReason_ + ")"};
+        return {Status::Rejected, "Se perdió la conexión con el servidor."};
     }
 
     Status simple(const std::string& statements) {
         if (broken_) return lost();
-        return statusOf(Result(PQexec(server_.get(), statements.c_str())).get());
+        // An exchange that undoes its savepoint here still knows why it failed.
+        const bool before = std::exchange(lockedOut_, false);
+        Status status = statusOf(Result(PQexec(server_.get(), statements.c_str())).get());
+        if (lockedOut_) noteServerWords(lockWords_);
+        lockedOut_ = lockedOut_ || before;
+        return status;
     }
 
     std::vector<std::string> firstColumn(const std::string& statement) {
@@ -184,9 +203,30 @@ private:
         sent_ += PQsendQueryParams(server_.get(), statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     }
 
+    Status exchange(const std::function<void()>& sendAll, Result& last) {
+        return waiting([&] { return exchangeOnce(sendAll, last); });
+    }
+
+    /// A round trip that another workstation's lock holds up is tried again, the user told of the wait, until the
+    /// wait that the server allows has passed. What failed was undone whole, its own savepoint or transaction with it.
+    Status waiting(const std::function<Status()>& once) {
+        const auto began = std::chrono::steady_clock::now();
+        for (bool waited = false;; waited = true) {
+            lockedOut_ = false;
+            const Status status = once();
+            const auto elapsed = std::chrono::steady_clock::now() - began;
+            if (!lockedOut_ || broken_ || elapsed >= patience_) {
+                if (waited) noteWait(0);
+                if (lockedOut_) noteServerWords(lockWords_);
+                return status;
+            }
+            noteWait(std::max(1, static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count())));
+        }
+    }
+
     /// One round trip: the statements that `sendAll` queues, inside a transaction under a savepoint that undoes
     /// them if one fails. `last` receives the result of the last of them.
-    Status exchange(const std::function<void()>& sendAll, Result& last) {
+    Status exchangeOnce(const std::function<void()>& sendAll, Result& last) {
         if (broken_) return lost();
         const bool guarded = inTransaction();
         if (PQstatus(server_.get()) != CONNECTION_OK || !PQenterPipelineMode(server_.get())) return lost();
@@ -263,6 +303,10 @@ private:
     int sent_ = 0;
     mutable std::string lostReason_;
     mutable bool broken_ = false;
+    /// The last round trip failed for a lock that another session held.
+    mutable bool lockedOut_ = false;
+    mutable std::string lockWords_;
+    std::chrono::milliseconds patience_{0};
 };
 
 class PostgresCursor final : public Cursor {

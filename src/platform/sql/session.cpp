@@ -16,6 +16,8 @@ constexpr std::size_t mostRememberedReads = 60000;
 std::string databaseAddress;
 const Schema* databaseSchema = nullptr;
 std::function<Status(std::string_view)> operationHook;
+std::function<void(int)> waitNotice;
+std::function<void(const std::string&)> serverWordsSink;
 
 thread_local Session threadSession;
 
@@ -29,6 +31,22 @@ void useDatabase(std::string address, const Schema& schema) {
 
 void setOperationHook(std::function<Status(std::string_view)> hook) {
     operationHook = std::move(hook);
+}
+
+void setWaitNotice(std::function<void(int seconds)> notice) {
+    waitNotice = std::move(notice);
+}
+
+void noteWait(int seconds) {
+    if (waitNotice) waitNotice(seconds);
+}
+
+void setServerWordsSink(std::function<void(const std::string& words)> sink) {
+    serverWordsSink = std::move(sink);
+}
+
+void noteServerWords(const std::string& words) {
+    if (serverWordsSink && !words.empty()) serverWordsSink(words);
 }
 
 namespace {

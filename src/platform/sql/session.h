@@ -16,6 +16,14 @@ void useDatabase(std::string address, const Schema& schema);
 /// Sees each operation before the database does, and can make it fail by returning a failed status. For tests.
 void setOperationHook(std::function<Status(std::string_view statement)> hook);
 
+/// Told, on the waiting thread, of each second that a statement has waited for data that another workstation holds,
+/// and told 0 once it waits no longer.
+void setWaitNotice(std::function<void(int seconds)> notice);
+void noteWait(int seconds);
+/// Told the server's own words behind a failure whose message the user reads in Spanish alone, for the run log.
+void setServerWordsSink(std::function<void(const std::string& words)> sink);
+void noteServerWords(const std::string& words);
+
 class Session {
 public:
     using Selection = std::shared_ptr<const std::vector<CellRow>>;

@@ -21,6 +21,7 @@ thread_local WindowManager* topmost = nullptr;
 /// How many windows the thread has opened, to tell a handler that opened one, such as a lookup.
 thread_local std::size_t windowsOpened = 0;
 thread_local std::string toldStatus;
+thread_local std::size_t eventsTaken = 0;
 
 std::string shownValue(const Control& control) {
     if (control.kind == Kind::Drop) return clip(control.variable.text());
@@ -73,6 +74,7 @@ Response WindowManager::takeEvents() {
         loadPages(false);
         publish();
         const Event event = frontend().wait(state_.id);
+        ++eventsTaken;
         try {
             take(event);
         } catch (const std::exception& error) {
@@ -165,6 +167,10 @@ void WindowManager::display() {
     loadPages(true);
     publish();
     while (const auto event = state_.progress ? frontend().poll(state_.id) : std::nullopt) take(*event);
+}
+
+std::size_t WindowManager::actionNumber() {
+    return eventsTaken;
 }
 
 WindowManager* WindowManager::current() {

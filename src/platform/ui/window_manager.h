@@ -104,11 +104,14 @@ public:
 
     /// The topmost window of the calling thread; null without one.
     static WindowManager* current();
+    /// Counts the user's events that the calling thread's windows have taken: what happens between two is one action.
+    static std::size_t actionNumber();
     /// What became of something done, such as a mail sent: the next window of the thread to wait for the user shows
     /// it in its status line, until a button of that window is pressed.
     static void tell(std::string text);
     /// Shows the text in the status line now.
     void setStatus(std::string text);
+    const std::string& status() const { return state_.status; }
     /// Brings the topmost window up to date before something opens over it.
     static void coverCurrent();
 
