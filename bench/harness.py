@@ -2,6 +2,7 @@
 import itertools
 import os
 import shutil
+import statistics
 import subprocess
 import tempfile
 import time
@@ -90,7 +91,8 @@ class Bench:
 
     def __enter__(self):
         self.folder = Path(tempfile.mkdtemp(prefix="convenios-bench-"))
-        print("| Benchmark | Seconds | Reference | Ratio | Bound | Peak MB | Bound MB |\n|---|--:|--:|--:|--:|--:|--:|")
+        print("| Benchmark | Seconds | Reference | Ratio | Median ratio | Bound | Peak MB | Bound MB |\n"
+              "|---|--:|--:|--:|--:|--:|--:|--:|")
         return self
 
     def __exit__(self, *_):
@@ -137,29 +139,30 @@ class Bench:
         subprocess.run([*shell, database], input=script.encode(), stdout=subprocess.DEVNULL, check=True)
         return time.perf_counter() - start
 
-    def reference(self, database, script, writes=False):
-        """The shell's best time for the script."""
-        return min(self.sql(self.copy(database) if writes else database, script) for _ in range(TRIES))
-
-    def replay(self, database, scenario, writes=False, tries=TRIES):
-        """The best seconds of each `lap` of the scenario, by name, and the peak memory in MB."""
-        laps, peak, _ = self.replays([(database, scenario)], writes, tries)[0]
-        return laps, peak
+    def replay(self, database, scenario, writes=False, tries=TRIES, references=None):
+        """The best seconds of each `lap` of the scenario, by name, and the peak memory in MB; with `references`, the
+        shell's script for each of some laps, also a Measure of those laps beside the shell's, tried in turns."""
+        laps, peak, measure = self.replays([(database, scenario, references)], writes, tries)[0]
+        return (laps, peak) if references is None else (laps, peak, measure)
 
     def replays(self, runs, writes=False, tries=TRIES):
-        """For each database and scenario of `runs`: the best seconds of each lap, the peak memory and the laps of
-        every try. Their tries take turns, so that a machine that slows down for a while slows all of them alike."""
-        for index, (_, scenario) in enumerate(runs):
+        """For each run of `runs`, (database, scenario) or (database, scenario, {lap: the shell's script}): the best
+        seconds of each lap, the peak memory, and a Measure of every try. The tries take turns, each shell try just
+        before the program's, so that a machine that slows down for a while slows all of them alike."""
+        runs = [(*run, None)[:3] for run in runs]
+        for index, (_, scenario, _) in enumerate(runs):
             (self.folder / f"scenario{index}").write_text(scenario)
-        everything = [[] for _ in runs]
+        measures = [Measure() for _ in runs]
         peaks = [0] * len(runs)
         for _ in range(tries):
-            for index, (database, _) in enumerate(runs):
+            for index, (database, _, references) in enumerate(runs):
+                for lap, script in (references or {}).items():
+                    seconds = self.sql(self.copy(database) if writes else database, script)
+                    measures[index].references.setdefault(lap, []).append(seconds)
                 laps, peak = self._try(self.copy(database) if writes else database, f"scenario{index}")
-                everything[index].append(laps)
+                measures[index].tried.append(laps)
                 peaks[index] = max(peaks[index], peak)
-        return [({lap: min(each[lap] for each in tried) for lap in tried[0]}, peak, tried)
-                for tried, peak in zip(everything, peaks)]
+        return [(measure.best(), peak, measure) for measure, peak in zip(measures, peaks)]
 
     def together(self, database, scenarios, tries=TRIES):
         """Replays the scenarios at once, as workstations on one fresh copy of the database: for each try, the laps
@@ -200,9 +203,28 @@ class Bench:
         small, large = pairs[len(pairs) // 2]
         self.report(name, large[lap], small[lap], bound, peak)
 
-    def report(self, name, seconds, reference, bound, peak=None, peak_bound=None):
+    def report_beside(self, name, measure, lap, bound, peak=None, peak_bound=None):
+        """A lap against the shell tried beside it: the bound holds for the ratio of the best tries, and the ratio of
+        the medians is shown with it."""
+        program, shell = [laps[lap] for laps in measure.tried], measure.references[lap]
+        self.report(name, min(program), min(shell), bound, peak, peak_bound,
+                    statistics.median(program) / statistics.median(shell))
+
+    def report(self, name, seconds, reference, bound, peak=None, peak_bound=None, median_ratio=None):
         ratio = seconds / reference
         within = ratio <= bound and (peak_bound is None or peak <= peak_bound)
         self.within_bounds &= within
-        print(f"| {name}{'' if within else ' **(out of bounds)**'} | {seconds:.2f} | {reference:.2f} | {ratio:.2f} | {bound} "
+        print(f"| {name}{'' if within else ' **(out of bounds)**'} | {seconds:.2f} | {reference:.2f} | {ratio:.2f} "
+              f"| {'' if median_ratio is None else f'{median_ratio:.2f}'} | {bound} "
               f"| {'' if peak is None else round(peak)} | {peak_bound or ''} |", flush=True)
+
+
+class Measure:
+    """The laps of each program try and, for some laps, the shell's seconds of the try beside it."""
+
+    def __init__(self):
+        self.tried = []
+        self.references = {}
+
+    def best(self):
+        return {lap: min(each[lap] for each in self.tried) for lap in self.tried[0]}

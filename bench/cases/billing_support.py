@@ -18,5 +18,5 @@ shell test $(grep -c ',  1000,' soporte.syt) = 200
 
 def run(bench):
     database = bench.movement()
-    laps, peak = bench.replay(database, SCENARIO)
-    bench.report("Billing support", laps["report"], bench.reference(database, STATEMENT), 1.5, peak)
+    _, peak, measure = bench.replay(database, SCENARIO, references={"report": STATEMENT})
+    bench.report_beside("Billing support", measure, "report", 1.5, peak)

@@ -55,5 +55,5 @@ def run(bench):
         ("Spreadsheet export", SELECTION, scenario("LIBRO", "Aceptar", "/usr/bin/python3 -c \"import zipfile; "
             "assert b'AD10001' in zipfile.ZipFile('libro.xlsx').read('xl/worksheets/sheet1.xml')\"")),
     ]:
-        laps, peak = bench.replay(database, script)
-        bench.report(name, laps["export"], bench.reference(database, "SELECT * FROM MLC,EMP WHERE " + condition), 3, peak, 400)
+        _, peak, measure = bench.replay(database, script, references={"export": "SELECT * FROM MLC,EMP WHERE " + condition})
+        bench.report_beside(name, measure, "export", 3, peak, 400)

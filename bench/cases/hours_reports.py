@@ -30,17 +30,17 @@ shell test $(wc -l < horas.syt) -gt 100000
 
 def run(bench):
     database = bench.movement()
-    shell = bench.reference(database, STATEMENT)
-    runs = [(database, scenario()), (bench.movement(20000), scenario())]
-    (laps, peak, once), (_, twice_peak, twice) = bench.replays(runs, tries=GROWTH_TRIES)
-    bench.report("Hours by employee, SQLite", laps["report"], shell, 2, peak, 300)
-    bench.report_growth("Hours by employee, twice the rows", once, twice, "report", 2.3, twice_peak)
+    runs = [(database, scenario(), {"report": STATEMENT}), (bench.movement(20000), scenario())]
+    (_, peak, once), (_, twice_peak, twice) = bench.replays(runs, tries=GROWTH_TRIES)
+    bench.report_beside("Hours by employee, SQLite", once, "report", 2, peak, 300)
+    bench.report_growth("Hours by employee, twice the rows", once.tried, twice.tried, "report", 2.3, twice_peak)
 
     wide = bench.copy(database)
     bench.sql(wide, SEVENTY_COLUMNS)
-    laps, peak = bench.replay(wide, scenario("type ?GLO:TIP_PR Columnaria\ntype ?GLO:INFORME ANCHO"))
-    bench.report("Hours in 70 columns", laps["report"], shell, 3, peak)
+    _, peak, measure = bench.replay(wide, scenario("type ?GLO:TIP_PR Columnaria\ntype ?GLO:INFORME ANCHO"),
+                                    references={"report": STATEMENT})
+    bench.report_beside("Hours in 70 columns", measure, "report", 3, peak)
 
     server = bench.movement(engine="postgresql")
-    laps, peak = bench.replay(server, scenario())
-    bench.report("Hours by employee, PostgreSQL", laps["report"], bench.reference(server, STATEMENT), 3, peak, 300)
+    _, peak, measure = bench.replay(server, scenario(), tries=GROWTH_TRIES, references={"report": STATEMENT})
+    bench.report_beside("Hours by employee, PostgreSQL", measure, "report", 3, peak, 300)

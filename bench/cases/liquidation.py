@@ -41,10 +41,11 @@ STAMP_AND_READ = f"UPDATE MLC SET REFERENCIA2 = '1' WHERE {PERIOD};" + f"SELECT 
 
 def run(bench):
     database = bench.movement()
-    laps, peak = bench.replay(database, DELETION, writes=True)
-    shell = bench.reference(database, f"DELETE FROM MLC WHERE {PERIOD};", writes=True)
-    bench.report("Deletion of a liquidation", laps["deletion"], shell, 3, peak)
+    _, peak, measure = bench.replay(database, DELETION, writes=True,
+                                    references={"deletion": f"DELETE FROM MLC WHERE {PERIOD};"})
+    bench.report_beside("Deletion of a liquidation", measure, "deletion", 3, peak)
 
-    laps, peak = bench.replay(database, LIQUIDATION_AND_CLOSING, writes=True)
-    bench.report("Liquidation with POLBASE", laps["liquidation"], bench.reference(database, REWRITE, writes=True), 3, peak)
-    bench.report("Closing with CIEBASE", laps["closing"], bench.reference(database, STAMP_AND_READ, writes=True), 3, peak)
+    _, peak, measure = bench.replay(database, LIQUIDATION_AND_CLOSING, writes=True,
+                                    references={"liquidation": REWRITE, "closing": STAMP_AND_READ})
+    bench.report_beside("Liquidation with POLBASE", measure, "liquidation", 3, peak)
+    bench.report_beside("Closing with CIEBASE", measure, "closing", 3, peak)

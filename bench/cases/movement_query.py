@@ -21,7 +21,7 @@ lap tab
 
 def run(bench):
     database = bench.movement()
-    shell = bench.reference(database, f"SELECT * FROM MLC WHERE {PERIOD};")
-    laps, peak = bench.replay(database, SCENARIO)
+    shell = f"SELECT * FROM MLC WHERE {PERIOD};"
+    _, peak, measure = bench.replay(database, SCENARIO, references={lap: shell for lap in ("open", "locator", "tab")})
     for lap, what in [("open", "first page"), ("locator", "locator"), ("tab", "another tab")]:
-        bench.report(f"Movement query, {what}", laps[lap], shell, 1, peak, 150)
+        bench.report_beside(f"Movement query, {what}", measure, lap, 1, peak, 150)

@@ -46,7 +46,7 @@ query SELECT COUNT(*) FROM NVNV
 
 def run(bench):
     address = database(bench, LINES)
-    runs = [(address, scenario(LINES)), (database(bench, 2 * LINES), scenario(2 * LINES))]
-    (laps, peak, once), (_, doubled_peak, twice) = bench.replays(runs, writes=True, tries=GROWTH_TRIES)
-    bench.report("Novelty generation", laps["generation"], bench.reference(address, REFERENCE, writes=True), 8, peak)
-    bench.report_growth("Novelty generation, twice the lines", once, twice, "generation", 2.3, doubled_peak)
+    runs = [(address, scenario(LINES), {"generation": REFERENCE}), (database(bench, 2 * LINES), scenario(2 * LINES))]
+    (_, peak, once), (_, doubled_peak, twice) = bench.replays(runs, writes=True, tries=GROWTH_TRIES)
+    bench.report_beside("Novelty generation", once, "generation", 8, peak)
+    bench.report_growth("Novelty generation, twice the lines", once.tried, twice.tried, "generation", 2.3, doubled_peak)

@@ -64,13 +64,13 @@ COMMIT;"""
 def run(bench):
     office = bench.database(OFFICE, "postgresql", analyzed=False)
 
-    laps, peak = bench.replay(office, LIQUIDATION.format(convenio="C02"), writes=True)
-    bench.report("Liquidation on a database just filled", laps["liquidation"],
-                 bench.reference(office, writes("C02"), writes=True), 4, peak)
+    _, peak, measure = bench.replay(office, LIQUIDATION.format(convenio="C02"), writes=True,
+                                    references={"liquidation": writes("C02")})
+    bench.report_beside("Liquidation on a database just filled", measure, "liquidation", 4, peak)
 
-    laps, peak = bench.replay(office, RELIQUIDATION.format(convenio="C01"), writes=True)
-    bench.report("Re-liquidation of one employee on a database just filled", laps["reliquidation"],
-                 bench.reference(office, writes("C01", "E10001"), writes=True), 4, peak)
+    _, peak, measure = bench.replay(office, RELIQUIDATION.format(convenio="C01"), writes=True,
+                                    references={"reliquidation": writes("C01", "E10001")})
+    bench.report_beside("Re-liquidation of one employee on a database just filled", measure, "reliquidation", 4, peak)
 
     # Each try of the two at once beside a try of one alone, so that a machine slowing down slows both.
     alone, both = [], []

@@ -66,7 +66,7 @@ def statements():
 
 def run(bench):
     database = bench.database(script(10000))
-    runs = [(database, SCENARIO), (bench.database(script(20000)), SCENARIO)]
-    (laps, peak, once), (_, _, twice) = bench.replays(runs, tries=GROWTH_TRIES)
-    bench.report("Supply legalization", laps["report"], bench.reference(database, statements()), 3, peak, 1024)
-    bench.report_growth("Supply legalization, twice the data", once, twice, "report", 2.3)
+    runs = [(database, SCENARIO, {"report": statements()}), (bench.database(script(20000)), SCENARIO)]
+    (_, peak, once), (_, _, twice) = bench.replays(runs, tries=GROWTH_TRIES)
+    bench.report_beside("Supply legalization", once, "report", 3, peak, 1024)
+    bench.report_growth("Supply legalization, twice the data", once.tried, twice.tried, "report", 2.3)

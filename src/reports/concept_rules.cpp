@@ -47,7 +47,8 @@ Rows countOrStop(FileManager& table, const std::string& statement, const std::st
 void nameRow() {
     GLO.CPT_D = MLC.CONCEPTO;
     GLO.E_D = MLC.EMPLEADO;
-    EMP.lookup(MLC.EMPLEADO);
+    // The movement comes employee by employee, and the record tells whose row it holds.
+    if (EMP.EMPLEADO != MLC.EMPLEADO || EMP.EMPLEADO.empty()) EMP.lookup(MLC.EMPLEADO);
     GLO.APENMB = EMP.fullName();
 }
 

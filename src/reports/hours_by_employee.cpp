@@ -76,9 +76,15 @@ private:
     void ProcesarMovimiento() override {
         if (!maySee(MLC.EMPLEADO, MLC.CONCEPTO)) return;
         nameRow();
-        EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
-        TNM.lookup(EMPV.TIPO_NOM);
-        salary_ = divideOrZero(EMPV.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(EMPV.FACTOR);
+        // A read by key is a round trip to a server: the convenio's employees' salaries are read at once.
+        if (std::exchange(readAheadFor_, MLC.CONVENIO) != MLC.CONVENIO)
+            EMPV.readAhead("SELECT * FROM EMPV WHERE CONVENIO = " + FNSQLFMT(MLC.CONVENIO));
+        // Worked out once for each employee of a convenio, whose rows come together.
+        if (EMPV.EMPLEADO != MLC.EMPLEADO || EMPV.CONVENIO != MLC.CONVENIO || EMPV.EMPLEADO.empty()) {
+            EMPV.lookup(MLC.EMPLEADO, MLC.CONVENIO);
+            TNM.lookup(EMPV.TIPO_NOM);
+            salary_ = divideOrZero(EMPV.SALARIO, TNM.FACTOR3 * TNM.FACTOR2) * TNM.FACTOR1 * O_FACTOR(EMPV.FACTOR);
+        }
         printRow();
     }
 
@@ -119,6 +125,8 @@ private:
     }
 
     NetSwitch printsNet_;
+    /// The convenio whose employees in EMPV were read ahead.
+    std::string readAheadFor_;
     String<4> companyConcept_;
     Decimal<2> billed_;
     Real salary_ = 0;

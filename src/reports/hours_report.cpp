@@ -14,7 +14,10 @@ void HoursReport::RecorrerMovimiento(const std::string& statement) {
     GLO.CPT_D = GLO.E_D = GLO.APENMB = "";
     CPT.clear();
     std::optional<MlcRecord> last;
-    for (Rows rows = queryOrStop(MLC, statement); rows.next();) {
+    Rows rows = queryOrStop(MLC, statement);
+    // The statement joins each row's employee, whom no read then needs to fetch.
+    rows.alsoInto(EMP);
+    while (rows.next()) {
         if (!last || last->CONVENIO != MLC.CONVENIO) {
             if (last) endConvenio(*last);
             last = MLC.record();

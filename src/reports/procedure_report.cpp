@@ -78,8 +78,9 @@ bool ProcedureReport::produce() {
     report_->finish();
     // A report of several documents, such as invoices, counts the pages of each.
     const std::vector<Paginator::Numbering> numbering = report_->numbering();
+    pageSpool_->flush();
     for (std::size_t page = 0; page < pages_.size(); ++page)
-        CONTEOPAGINAS(pages_[page], numbering[page].count, numbering[page].number);
+        if (stamped_[page]) CONTEOPAGINAS(pages_[page], numbering[page].count, numbering[page].number);
     if (rows_) {
         rows_->close();
         rowsFile_->commit();
@@ -103,8 +104,12 @@ void ProcedureReport::openProgress(WindowManager& progress) {
 void ProcedureReport::OpenReport() {
     if (KHD.LANDSCAPE != 0) geometry_.turnToLandscape();
     spool_.emplace();
+    pageSpool_.emplace(spool_->path() / "paginas.wmf");
     report_.emplace(layout(), geometry_, chosenAppearance(), [this](const Page& page) {
-        writeFile(pages_.emplace_back(spool_->path() / (std::to_string(pages_.size() + 1) + ".wmf")), toMetafile(page));
+        pages_.push_back(pageSpool_->add(toMetafile(page)));
+        // Only a page that carries the stamp is opened again to number it.
+        stamped_.push_back(std::ranges::any_of(
+            page.texts, [](const Page::Text& text) { return text.text.find(pageStamp) != std::string::npos; }));
     });
 }
 
@@ -140,9 +145,13 @@ void ProcedureReport::writeLine(const std::vector<FileField>& fields) {
     for (const FileField& field : fields) {
         // The file's readers split it by lines, and so a line break in a field is a blank, as it always was. A
         // surname such as "Pérez, hijo" would shift every later field: such a field goes in quotes, the usual way.
-        std::string text(clipView(field.text));
-        if (text.find_first_of("\r\n") != std::string::npos)
-            text = replaceAll(replaceAll(replaceAll(text, "\r\n", " "), "\n", " "), "\r", " ");
+        const std::string_view clipped = clipView(field.text);
+        // Most fields hold none of these, and go as they are; one pass over each tells.
+        if (std::ranges::none_of(clipped, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
+            line_.append(clipped).push_back(',');
+            continue;
+        }
+        const std::string text = replaceAll(replaceAll(replaceAll(clipped, "\r\n", " "), "\n", " "), "\r", " ");
         if (text.find_first_of(",\"") == std::string::npos)
             line_.append(text);
         else

@@ -1,6 +1,7 @@
 // The pattern of every report procedure: destination, rights, progress, pages, output files, preview and export.
 #pragma once
 
+#include "print/metafile.h"
 #include "print/report.h"
 #include "runtime/files.h"
 #include "shell/procedure_window.h"
@@ -109,7 +110,10 @@ private:
     Definition definition_;
     Geometry geometry_;
     std::optional<TemporaryFolder> spool_;
+    std::optional<PageSpool> pageSpool_;
     PageFiles pages_;
+    /// Whether each page carries the stamp of its number and count.
+    std::vector<bool> stamped_;
     std::optional<Report> report_;
     std::optional<Replacement> rowsFile_;
     std::optional<TextFile> rows_;

@@ -28,7 +28,7 @@ void ProcedureReport::ExportPreviewPages() {
     Long number = 0;
     for (const auto& page : pages_) {
         const std::string copy = base + format(++number, "@n03") + ".wmf";
-        writeFile(files.emplace_back(toPath(copy)).path(), readFile(page));
+        writeFile(files.emplace_back(toPath(copy)).path(), pageBytes(page));
         list += copy + "\n";
     }
     writeFile(files.emplace_back(toPath(base + ".wsy")).path(), list);

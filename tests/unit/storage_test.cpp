@@ -66,6 +66,44 @@ TEST_P(Storage, AResultIsUntouchedByWritesAndOtherResultsWhileItStreams) {
     EXPECT_EQ(seen, 4500);
 }
 
+TEST_P(Storage, AJoinedTableIsReadFromItsOwnColumnsWhereverTheyStand) {
+    // Another program's column of MLC stands between MLC's own columns and EMP's.
+    run("ALTER TABLE MLC ADD COLUMN NOTA_AJENA TEXT DEFAULT 'x'");
+    run("INSERT INTO EMP (EMPLEADO, APELLIDO, NOMBRE) VALUES ('E1', 'Pérez', 'Ana'), ('E2', 'Gómez', 'Luis')");
+    run("INSERT INTO MLC (CNS, EMPLEADO, CONCEPTO) VALUES ('1', 'E1', '001'), ('2', 'E1', '002'), ('3', 'E2', '001')");
+    std::vector<std::string> seen;
+    Rows rows = MLC.query("SELECT * FROM MLC, EMP WHERE MLC.EMPLEADO = EMP.EMPLEADO ORDER BY MLC.CNS");
+    rows.alsoInto(EMP);
+    while (rows.next()) seen.push_back(MLC.CONCEPTO + " " + EMP.EMPLEADO + " " + EMP.APELLIDO + " " + EMP.NOMBRE);
+    EXPECT_THAT(seen, ElementsAre("001 E1 Pérez Ana", "002 E1 Pérez Ana", "001 E2 Gómez Luis"));
+
+    // Without the table's columns the record is left alone.
+    EMP.clear();
+    Rows alone = MLC.query("SELECT * FROM MLC");
+    alone.alsoInto(EMP);
+    ASSERT_TRUE(alone.next());
+    EXPECT_EQ(EMP.EMPLEADO, "");
+}
+
+TEST_P(Storage, RowsReadAheadAreFoundWithoutAReadOfTheirOwnUntilAWrite) {
+    run("INSERT INTO EMPV (EMPLEADO, CONVENIO, SALARIO) VALUES ('E1', 'C1', 100), ('E2', 'C1', 200), ('E3', 'C2', 300)");
+    const ReadCache remembering;
+    EMPV.clear();
+    EMPV.readAhead("SELECT * FROM EMPV WHERE CONVENIO = 'C1'");
+    EXPECT_EQ(EMPV.EMPLEADO, "");
+    int reads = 0;
+    sql::setOperationHook([&](std::string_view) { return ++reads, Status{}; });
+    EXPECT_TRUE(EMPV.lookup("E2", "C1"));
+    EXPECT_EQ(EMPV.SALARIO, 200);
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(EMPV.lookup("E3", "C2"));
+    EXPECT_EQ(reads, 1);
+    ASSERT_FALSE(FileManager::execute("UPDATE EMPV SET SALARIO = 250 WHERE EMPLEADO = 'E2'").failed());
+    EXPECT_TRUE(EMPV.lookup("E2", "C1"));
+    EXPECT_EQ(EMPV.SALARIO, 250);
+    sql::setOperationHook({});
+}
+
 TEST_P(Storage, ARejectedStatementDoesNotSpoilItsTransaction) {
     Transaction outer;
     ASSERT_FALSE(CPT.execute("INSERT INTO CPT (CONCEPTO) VALUES ('1')").failed());

@@ -1,8 +1,10 @@
 #include "print/metafile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "runtime/files.h"
@@ -231,21 +233,71 @@ Page fromMetafile(std::string_view bytes) {
     return Reader().read(Words(bytes));
 }
 
-Page readPage(const std::filesystem::path& file) {
-    return fromMetafile(readFile(file));
+namespace {
+
+/// Where a page's bytes are; no size stands for the whole file.
+struct Stretch {
+    std::filesystem::path file;
+    std::uintmax_t offset = 0;
+    std::optional<std::uintmax_t> size;
+};
+
+std::optional<std::uintmax_t> digits(std::string_view text) {
+    std::uintmax_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+Stretch stretchOf(const std::filesystem::path& page) {
+    const std::string& address = page.native();
+    const std::size_t mark = address.rfind('#');
+    const std::size_t plus = mark == std::string::npos ? mark : address.find('+', mark);
+    if (plus == std::string::npos) return {page, 0, std::nullopt};
+    const auto offset = digits(std::string_view(address).substr(mark + 1, plus - mark - 1));
+    const auto size = digits(std::string_view(address).substr(plus + 1));
+    if (!offset || !size) return {page, 0, std::nullopt};
+    return {address.substr(0, mark), *offset, size};
+}
+
+}  // namespace
+
+std::string pageBytes(const std::filesystem::path& page) {
+    const Stretch stretch = stretchOf(page);
+    if (!stretch.size) return readFile(stretch.file);
+    std::ifstream spool(stretch.file, std::ios::binary);
+    std::string bytes(*stretch.size, '\0');
+    if (!spool.seekg(static_cast<std::streamoff>(stretch.offset)) ||
+        !spool.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw FileError::fromSystem("leer", stretch.file);
+    return bytes;
+}
+
+Page readPage(const std::filesystem::path& page) {
+    return fromMetafile(pageBytes(page));
 }
 
 /// The stamp is in the page header, which is written first, and is replaced in place.
-void stampPage(const std::filesystem::path& file, int number, int count) {
-    std::fstream page(file, std::ios::in | std::ios::out | std::ios::binary);
-    if (!page) throw FileError::fromSystem("escribir", file);
+void stampPage(const std::filesystem::path& page, int number, int count) {
+    const Stretch stretch = stretchOf(page);
+    std::fstream file(stretch.file, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file || !file.seekg(static_cast<std::streamoff>(stretch.offset)))
+        throw FileError::fromSystem("escribir", stretch.file);
     char head[4096];
-    const auto place = std::string_view(head, page.read(head, sizeof head).gcount()).find(pageStamp);
+    const std::streamsize room = std::min<std::uintmax_t>(sizeof head, stretch.size.value_or(sizeof head));
+    const auto place = std::string_view(head, file.read(head, room).gcount()).find(pageStamp);
     if (place == std::string_view::npos) return;
     const std::string text =
         padRight("Pagina " + std::to_string(number) + " de " + std::to_string(count), pageStamp.size());
-    page.clear();
-    if (!page.seekp(place).write(text.data(), pageStamp.size()).flush()) throw FileError::fromSystem("escribir", file);
+    file.clear();
+    if (!file.seekp(static_cast<std::streamoff>(stretch.offset + place)).write(text.data(), pageStamp.size()).flush())
+        throw FileError::fromSystem("escribir", stretch.file);
+}
+
+std::filesystem::path PageSpool::add(std::string_view bytes) {
+    file_.write(bytes);
+    const std::uintmax_t offset = std::exchange(size_, size_ + bytes.size());
+    return path_.native() + "#" + std::to_string(offset) + "+" + std::to_string(bytes.size());
 }
 
 }  // namespace convenios::print

@@ -82,15 +82,26 @@ bool Paginator::overflows(const Item& item, const std::string& text, int width) 
     return textWidth(text, font) > width;
 }
 
+Paginator::Texts Paginator::textsOf(const Band& band, const TextOf& textOf) {
+    Texts texts;
+    for (const Line& line : band.lines)
+        for (const Item& item : line) texts.push_back(item.kind == Item::Kind::PageNumber ? "" : textOf(item));
+    return texts;
+}
+
 int Paginator::heightOf(const Band& band, const TextOf& textOf) const {
+    return heightOf(band, textsOf(band, textOf));
+}
+
+int Paginator::heightOf(const Band& band, const Texts& texts) const {
     int height = heightOf(band);
+    auto text = texts.begin();
     for (const Line& line : band.lines) {
         std::size_t lines = 1;
-        for (auto item = line.begin(); item != line.end(); ++item) {
+        for (auto item = line.begin(); item != line.end(); ++item, ++text) {
             if (item->kind == Item::Kind::PageNumber) continue;
-            const std::string text = textOf(*item);
             const int width = widthOf(line, item);
-            if (overflows(*item, text, width)) lines = std::max(lines, wrapText(text, fontOf(*item), width).size());
+            if (overflows(*item, *text, width)) lines = std::max(lines, wrapText(*text, fontOf(*item), width).size());
         }
         if (lines > 1) height += static_cast<int>(lines - 1) * lineHeight(line);
     }
@@ -103,7 +114,8 @@ void Paginator::keepTogether(int height) {
 
 void Paginator::place(const Band& band, const TextOf& textOf, Placing placing) {
     if (band.lines.empty()) return;
-    const int height = heightOf(band, textOf);
+    Texts texts = textsOf(band, textOf);
+    const int height = heightOf(band, texts);
     if (placing == Placing::Clinging && tail_ && y_ + height > bottom()) carryTail();
     keepTogether(height);
     if (y_ == 0) beginPage();
@@ -120,7 +132,7 @@ void Paginator::place(const Band& band, const TextOf& textOf, Placing placing) {
         // A total under headings without a row takes nothing along.
         tail_.reset();
     }
-    draw(band, textOf, true);
+    draw(band, std::move(texts), true);
 }
 
 /// Moves the last row, with the headings opened with it and the totals after it, to the top of a new page, unless they
@@ -192,7 +204,7 @@ std::vector<Paginator::Numbering> Paginator::numbering() const {
 
 void Paginator::placeAtTop(const Band& band, const TextOf& textOf) {
     if (band.lines.empty()) return;
-    draw(band, textOf, true);
+    draw(band, textsOf(band, textOf), true);
     bodyTop_ = y_;
 }
 
@@ -200,31 +212,36 @@ void Paginator::placeAtTop(const Band& band, const TextOf& textOf) {
 void Paginator::beginPage(bool carrying) {
     ++pageNumber_;
     y_ = topMargin;
-    draw(layout_.pageHeader, headerText_, false);
+    draw(layout_.pageHeader, textsOf(layout_.pageHeader, headerText_), false);
     y_ = std::max(y_, area_.top - heightOf(layout_.columnTitles));
-    draw(layout_.columnTitles, headerText_, false);
+    draw(layout_.columnTitles, textsOf(layout_.columnTitles, headerText_), false);
     bodyTop_ = y_;
     if (continuation_) continuation_(carrying);
 }
 
-void Paginator::draw(const Band& band, const TextOf& textOf, bool flowing) {
+void Paginator::draw(const Band& band, Texts texts, bool flowing) {
     const int slack = std::max(band.height - linesHeight(band), 0);
     if (!flowing || y_ > bodyTop_) y_ += band.spaceAbove;
     if (band.ruleAbove) drawRule();
     y_ += slack / 2;
-    for (const Line& line : band.lines) drawLine(line, textOf, flowing);
+    std::string* text = texts.data();
+    for (const Line& line : band.lines) {
+        drawLine(line, text, flowing);
+        text += line.size();
+    }
     y_ += slack - slack / 2;
     if (band.ruleBelow) drawRule();
 }
 
-void Paginator::drawLine(const Line& line, const TextOf& textOf, bool flowing) {
+/// `texts` are the line's own, which it takes.
+void Paginator::drawLine(const Line& line, std::string* texts, bool flowing) {
     const int height = lineHeight(line);
     std::vector<std::tuple<const Item*, int, std::vector<std::string>>> wrapping;
     std::size_t lines = 1;
-    for (auto item = line.begin(); item != line.end(); ++item) {
+    for (auto item = line.begin(); item != line.end(); ++item, ++texts) {
         const int width = widthOf(line, item);
         std::string text =
-            item->kind == Item::Kind::PageNumber ? "Pagina " + std::to_string(pageNumber_) : textOf(*item);
+            item->kind == Item::Kind::PageNumber ? "Pagina " + std::to_string(pageNumber_) : std::move(*texts);
         if (item->kind != Item::Kind::PageNumber && overflows(*item, text, width))
             lines = std::max(
                 lines, std::get<2>(wrapping.emplace_back(&*item, width, wrapText(text, fontOf(*item), width))).size());

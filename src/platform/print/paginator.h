@@ -52,9 +52,14 @@ public:
     void restartNumbering() { pageNumber_ = 0; }
 
 private:
+    /// What each item of a band shows, line by line and item by item; a page number's is made as it is drawn.
+    using Texts = std::vector<std::string>;
+
+    static Texts textsOf(const Band& band, const TextOf& textOf);
+    int heightOf(const Band& band, const Texts& texts) const;
     void beginPage(bool carrying = false);
-    void draw(const Band& band, const TextOf& textOf, bool flowing);
-    void drawLine(const Line& line, const TextOf& textOf, bool flowing);
+    void draw(const Band& band, Texts texts, bool flowing);
+    void drawLine(const Line& line, std::string* texts, bool flowing);
     void drawText(const Item& item, int width, int baseline, std::string text);
     void drawRule();
     Font fontOf(const Item& item) const;

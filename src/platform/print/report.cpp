@@ -140,9 +140,10 @@ std::string Report::textOf(const Item& item, bool holding, std::size_t depth) co
         return item.picture.show(total.sum - total.atGroupStart[depth], decimalsKept);
     }
     if (!holding || !item.held) return item.picture.show(item.variable);
-    Held held = held_.at(item.variable.address());
-    return item.picture.show(
-        held.source.type().isText() ? Variable(held.text) : Variable({FieldKind::Decimal, decimalsKept}, &held.units));
+    const Held& held = held_.at(item.variable.address());
+    if (held.source.type().isText()) return item.picture.show(Variable(const_cast<std::string&>(held.text)));
+    Units units = held.units;
+    return item.picture.show(Variable({FieldKind::Decimal, decimalsKept}, &units));
 }
 
 void Report::place(const Band& band, bool holding, std::size_t depth, Paginator::Placing placing) {

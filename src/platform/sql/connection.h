@@ -33,6 +33,8 @@ public:
     /// Valid until the next call on this cursor. Numbers come in their plain form.
     virtual std::string_view text(int column) = 0;
     virtual double number(int column) = 0;
+    /// The column's name, in the letter case that the engine gives it.
+    virtual std::string_view name(int column) = 0;
 };
 
 /// Belongs to one thread. A rejected statement never spoils the transaction around it.

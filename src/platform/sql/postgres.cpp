@@ -40,7 +40,7 @@ std::string exactText(double number) {
 
 class PostgresConnection final : public Connection {
 public:
-    explicit PostgresConnection(const std::string& url) {
+    explicit PostgresConnection(const std::string& url) : url_(url) {
         // The library's complaints about a malformed address quote it, password and all.
         PQconninfoOption* const options = PQconninfoParse(url.c_str(), nullptr);
         PQconninfoFree(options);
@@ -112,7 +112,8 @@ public:
 
     std::int64_t lastRowId() override { return std::stoll(firstColumn("SELECT lastval()").at(0)); }
 
-    bool broken() const override { return broken_; }
+    /// A server that dropped the rows' connection has most likely dropped this one too.
+    bool broken() const override { return broken_ || (reader_ && reader_->broken_); }
 
     bool transactionOpen() const override {
         const PGTransactionStatusType state = PQtransactionStatus(server_.get());
@@ -121,6 +122,12 @@ public:
 
     Status fetch(const std::string& cursor, Result& rows) {
         return exchange([&] { send(fetchStatement(cursor)); }, rows);
+    }
+
+    /// Ends a cursor, and the transaction of the streamed ones with the last of them.
+    void close(const std::string& cursor, bool streamed) {
+        (void)run("CLOSE " + cursor, {}, nullptr);
+        if (streamed && --streamed_ == 0) (void)simple("COMMIT");
     }
 
 private:
@@ -283,7 +290,14 @@ private:
             result);
     }
 
+    /// Declares the cursor in a transaction of this connection's own, begun with the first such cursor.
+    Status stream(const std::string& statement, std::unique_ptr<Cursor>& cursor);
+
+    std::string url_;
     std::unique_ptr<PGconn, decltype([](PGconn* server) { PQfinish(server); })> server_;
+    /// The connection whose cursors stream the rows of what is read outside a transaction, and how many it has open.
+    std::unique_ptr<PostgresConnection> reader_;
+    int streamed_ = 0;
     std::unordered_map<std::string, std::string> prepared_;
     int names_ = 0;
     int sent_ = 0;
@@ -297,9 +311,9 @@ private:
 
 class PostgresCursor final : public Cursor {
 public:
-    PostgresCursor(PostgresConnection& connection, std::string name, Result rows)
-        : connection_(connection), name_(std::move(name)), rows_(std::move(rows)) {}
-    ~PostgresCursor() override { (void)connection_.run("CLOSE " + name_, {}, nullptr); }
+    PostgresCursor(PostgresConnection& connection, std::string name, Result rows, bool streamed)
+        : connection_(connection), name_(std::move(name)), rows_(std::move(rows)), streamed_(streamed) {}
+    ~PostgresCursor() override { connection_.close(name_, streamed_); }
 
     bool next() override {
         const int fetched = PQntuples(rows_.get());
@@ -322,15 +336,30 @@ public:
 
     double number(int column) override { return toNumber(rawText(rows_.get(), row_, column)); }
 
+    std::string_view name(int column) override { return PQfname(rows_.get(), column); }
+
 private:
     PostgresConnection& connection_;
     std::string name_;
     Result rows_;
+    bool streamed_;
     int row_ = -1;
     std::string text_;
 };
 
 Status PostgresConnection::open(const std::string& statement, std::unique_ptr<Cursor>& cursor) {
+    // Outside a transaction a cursor must outlive the statements that follow, and one held for that has the server
+    // build the whole result before the first row comes. The rows stream instead from a second connection, which
+    // sees what this one has committed; a transaction's own reads stay on it, to see what it wrote.
+    if (!inTransaction() && !broken_) {
+        try {
+            if (!reader_ || reader_->broken_) reader_ = std::make_unique<PostgresConnection>(url_);
+            return reader_->stream(statement, cursor);
+        } catch (const DatabaseError&) {
+            // A server that takes no further connection still serves this one.
+            reader_.reset();
+        }
+    }
     const std::string name = "rows" + std::to_string(++names_);
     Result rows;
     Status status = exchange(
@@ -339,7 +368,27 @@ Status PostgresConnection::open(const std::string& statement, std::unique_ptr<Cu
             send(fetchStatement(name));
         },
         rows);
-    if (!status.failed()) cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows));
+    if (!status.failed()) cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows), false);
+    return status;
+}
+
+Status PostgresConnection::stream(const std::string& statement, std::unique_ptr<Cursor>& cursor) {
+    if (streamed_ == 0)
+        if (Status status = simple("BEGIN"); status.failed()) return status;
+    const std::string name = "rows" + std::to_string(++names_);
+    Result rows;
+    Status status = exchange(
+        [&] {
+            send("DECLARE " + name + " NO SCROLL CURSOR FOR " + statement);
+            send(fetchStatement(name));
+        },
+        rows);
+    if (status.failed()) {
+        if (streamed_ == 0) (void)simple("ROLLBACK");
+        return status;
+    }
+    ++streamed_;
+    cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows), true);
     return status;
 }
 

@@ -72,7 +72,7 @@ Status Session::reconnect() {
     try {
         std::unique_ptr<Connection> fresh = connect();
         broken_.push_back(std::exchange(connection_, std::move(fresh)));
-        remembered_.clear();
+        forget();
         return {};
     } catch (const DatabaseError& error) {
         return {Status::Rejected, error.what()};
@@ -180,7 +180,7 @@ Status Session::open(std::string_view statement, std::unique_ptr<Cursor>& cursor
 }
 
 Status Session::write(const std::string& statement, std::span<const Cell> parameters) {
-    if (!remembered_.empty()) remembered_.clear();
+    forget();
     if (Status status = reconnect(); status.failed()) return status;
     if (Status status = hook(statement); status.failed()) return status;
     return connection_->run(statement, parameters);
@@ -224,7 +224,7 @@ Status Session::commit() {
 }
 
 void Session::rollback() {
-    remembered_.clear();
+    forget();
     connection_->rollback(--depth_);
 }
 
@@ -233,7 +233,7 @@ bool Session::transactionsKept() const {
 }
 
 void Session::beginAgain() {
-    remembered_.clear();
+    forget();
     // Undoing nothing clears what the driver remembers of the transaction that is gone.
     connection_->rollback(0);
     for (int level = 0; level < depth_; ++level) connection_->begin(level).orThrow();
@@ -241,7 +241,12 @@ void Session::beginAgain() {
 
 void Session::rememberReads(int change) {
     remembering_ += change;
-    if (remembering_ == 0) remembered_.clear();
+    if (remembering_ == 0) forget();
+}
+
+void Session::forget() {
+    ++readEpoch_;
+    if (!remembered_.empty()) remembered_.clear();
 }
 
 }  // namespace sql

@@ -57,11 +57,16 @@ public:
 
     /// Answers repeated `select`s from memory while the count is above 0.
     void rememberReads(int change);
+    /// Whether a ReadCache lives, and so reads may be answered from memory.
+    bool remembering() const { return remembering_ > 0; }
+    /// Changes whenever what was remembered must be forgotten: at every write, and when a transaction is undone.
+    std::uint64_t readEpoch() const { return readEpoch_; }
 
 private:
     friend Session& session();
 
     Status hook(std::string_view statement) const;
+    void forget();
     /// Before an action outside a transaction, a connection that the server dropped gives way to a new one. The old
     /// one is kept until the session ends, for the rows still open on it.
     Status reconnect();
@@ -72,6 +77,7 @@ private:
     int depth_ = 0;
     int remembering_ = 0;
     std::unordered_map<std::string, Selection> remembered_;
+    std::uint64_t readEpoch_ = 0;
     std::string rememberedKey_;
 };
 

@@ -87,8 +87,14 @@ public:
         return statement_ ? sqlite3_column_double(statement_.get(), column) : numberOf(held_.front()[column]);
     }
 
+    std::string_view name(int column) override {
+        return statement_ ? sqlite3_column_name(statement_.get(), column) : names_.at(column);
+    }
+
     /// Takes the remaining rows into memory. A running query would otherwise see its own connection's writes.
     void hold() {
+        for (int column = 0; statement_ && names_.empty() && column < columns_; ++column)
+            names_.emplace_back(sqlite3_column_name(statement_.get(), column));
         for (; statement_; step()) held_.push_back(currentRow(statement_.get()));
     }
 
@@ -104,6 +110,7 @@ private:
     int columns_;
     std::vector<SqliteCursor*>& live_;
     std::deque<CellRow> held_;
+    std::vector<std::string> names_;
     Status status_;
     std::string text_;
     bool beforeFirst_ = true;
@@ -290,7 +297,9 @@ std::unique_ptr<Connection> connectSqlite(const std::string& file) {
     // Once one savepoint outgrows this room, every later one of its transaction goes through a file. The usual 64 KB
     // are outgrown by a single row that splits pages of several indexes. The room is spilled in one write, and from
     // 128 KB on SQLite takes such a write for a full disk.
-    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 124 * 1024);
+    // Nothing reads SQLite's memory statistics, which take a lock at each allocation, some thousands a report row.
+    [[maybe_unused]] static const int configured =
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 124 * 1024) | sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     return std::make_unique<SqliteConnection>(file);
 }
 

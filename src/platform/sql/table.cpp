@@ -61,6 +61,11 @@ Rows Rows::orThrow() && {
     return std::move(*this);
 }
 
+void Rows::alsoInto(FileManager& table) {
+    joined_ = &table;
+    joinedAt_ = -1;
+}
+
 bool Rows::next() {
     if (!cursor_) return false;
     if (!cursor_->next()) {
@@ -68,14 +73,36 @@ bool Rows::next() {
         return false;
     }
     const int count = fields_ ? std::min(cursor_->columns(), static_cast<int>(fields_->size())) : 0;
-    for (int column = 0; column < count; ++column) {
-        const Variable field = (*fields_)[column].in(record_);
-        if (field.type().isText() || field.type().kind == FieldKind::Date)
-            storeText(field, cursor_->text(column));
-        else
-            field.setNumber(cursor_->number(column));
+    fill(*cursor_, *fields_, record_, 0, count);
+    if (!joined_) return true;
+    const Layout& joined = joined_->definition_.fields;
+    const int size = static_cast<int>(joined.size());
+    for (int first = count; joinedAt_ == -1 && first + size <= cursor_->columns(); ++first) {
+        int column = 0;
+        while (column < size && sameText(cursor_->name(first + column), joined[column].name)) ++column;
+        if (column == size) joinedAt_ = first;
     }
+    if (joinedAt_ == -1) joinedAt_ = -2;
+    if (joinedAt_ < 0) return true;
+    // Rows of one master row come together mostly: the record is filled again only when its key changes.
+    const auto sameKey = [&](std::string_view column) {
+        const Variable field = joined_->field(column);
+        const int at = joinedAt_ + static_cast<int>(&joined_->definition_.field(column) - joined.data());
+        return field.type().isText() && !field.string().empty() && field.string() == clipView(cursor_->text(at));
+    };
+    if (!std::ranges::all_of(joined_->definition_.keys.at(0).columns, sameKey))
+        fill(*cursor_, joined, joined_->record_, joinedAt_, size);
     return true;
+}
+
+void Rows::fill(sql::Cursor& cursor, const Layout& fields, void* record, int first, int count) {
+    for (int column = 0; column < count; ++column) {
+        const Variable field = fields[column].in(record);
+        if (field.type().isText() || field.type().kind == FieldKind::Date)
+            storeText(field, cursor.text(first + column));
+        else
+            field.setNumber(cursor.number(first + column));
+    }
 }
 
 FileManager::FileManager(const sql::TableDefinition& definition, void* record, void (*clear)(void*))
@@ -91,16 +118,34 @@ bool FileManager::fetch() {
     return read(selectByKey_, cellsOf(definition_.keys.at(0).columns));
 }
 
-bool FileManager::lookupCells(std::span<const sql::Cell> key) {
+bool FileManager::lookupCells(std::span<const sql::Cell> key, bool remembered) {
     if (key.size() != definition_.keys.at(0).columns.size())
         throw std::logic_error("Wrong number of key values for " + std::string(definition_.name));
-    if (read(selectByKey_, key)) return true;
+    if (remembered ? read(selectByKey_, key) : readNow(selectByKey_, key)) return true;
     clear();
     return false;
 }
 
+void FileManager::keyText(std::span<const sql::Cell> key, std::string& text) {
+    text.clear();
+    for (const sql::Cell& cell : key) {
+        if (const auto* value = std::get_if<std::string>(&cell))
+            text.append(*value);
+        else
+            text.append(sql::textOf(cell));
+        text.push_back('\0');
+    }
+}
+
 bool FileManager::read(const std::string& statement, std::span<const sql::Cell> parameters) {
     const auto rows = sql::session().select(statement, parameters);
+    if (rows->empty()) return false;
+    setValues(rows->front());
+    return true;
+}
+
+bool FileManager::readNow(const std::string& statement, std::span<const sql::Cell> parameters) {
+    const auto rows = sql::session().selectNow(statement, parameters);
     if (rows->empty()) return false;
     setValues(rows->front());
     return true;

@@ -1,7 +1,9 @@
 // Record buffers and their file managers: keyed reads, writes, and the SQL pass-through.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "sql/session.h"
 
@@ -20,6 +22,8 @@ inline sql::Cell toCell(const char* text) {
     return clip(text);
 }
 
+class FileManager;
+
 /// The rows of a pass-through query. Each is read into a record buffer by position; surplus columns are ignored.
 class [[nodiscard]] Rows {
 public:
@@ -33,6 +37,11 @@ public:
     /// For a caller that has no words of its own for a rejection.
     Rows orThrow() &&;
 
+    /// Fills at each row also the record of a table that the statement joins, from the columns after the first
+    /// record's that bear its fields' names: "SELECT * FROM MLC,EMP" fills EMP too, which then needs no read of its
+    /// own. Without such columns it does nothing.
+    void alsoInto(FileManager& table);
+
     /// False after the last row. Throws DatabaseError when the database fails half-way.
     bool next();
     int columns() const { return cursor_->columns(); }
@@ -45,6 +54,12 @@ private:
     Status status_;
     const Layout* fields_;
     void* record_;
+    /// Reads `count` columns from `first` on into the record's fields, in order.
+    static void fill(sql::Cursor& cursor, const Layout& fields, void* record, int first, int count);
+
+    /// The joined table, and the column where its fields begin: -1 until the first row, and then -2 without them.
+    FileManager* joined_ = nullptr;
+    int joinedAt_ = -1;
 };
 
 /// The operations on a table's record buffer. A read that the database cannot answer throws DatabaseError.
@@ -87,13 +102,21 @@ public:
     static Status execute(std::string_view statement) { return sql::session().execute(statement); }
 
 protected:
+    friend class Rows;
+
     FileManager(const sql::TableDefinition& definition, void* record, void (*clear)(void*));
     ~FileManager() = default;
 
-    bool lookupCells(std::span<const sql::Cell> key);
+    /// `remembered` lets a ReadCache answer it.
+    bool lookupCells(std::span<const sql::Cell> key, bool remembered = true);
+    /// The text that tells one key from another, for a record's own memory of its reads.
+    static void keyText(std::span<const sql::Cell> key, std::string& text);
+    /// The buffer's values in the first key's columns.
+    sql::CellRow firstKey() const { return cellsOf(definition_.keys.at(0).columns); }
 
 private:
     sql::CellRow cellsOf(const std::vector<std::string_view>& columns) const;
+    bool readNow(const std::string& statement, std::span<const sql::Cell> parameters);
 
     const sql::TableDefinition& definition_;
     void* record_;
@@ -118,8 +141,52 @@ public:
     template <class... Values>
     bool lookup(const Values&... key) {
         const std::array<sql::Cell, sizeof...(Values)> cells{toCell(key)...};
-        return lookupCells(cells);
+        const sql::Session& session = sql::session();
+        if (!session.remembering()) return lookupCells(cells);
+        // Under a ReadCache each row is kept as the record that it fills, which a repeated read copies back whole.
+        if (remembered_.epoch != session.readEpoch()) {
+            remembered_.rows.clear();
+            remembered_.epoch = session.readEpoch();
+        }
+        keyText(cells, remembered_.key);
+        if (const auto found = remembered_.rows.find(remembered_.key); found != remembered_.rows.end()) {
+            if (!found->second) return clear(), false;
+            record() = *found->second;
+            return true;
+        }
+        const bool found = lookupCells(cells, false);
+        if (remembered_.rows.size() >= mostRemembered) remembered_.rows.clear();
+        remembered_.rows.emplace(remembered_.key, found ? std::optional<Record>(record()) : std::nullopt);
+        return found;
     }
+
+    /// Under a ReadCache, reads at once the rows of a "SELECT * FROM" this table, which `lookup` then finds by
+    /// their first key without a read of their own: on a server each read is a round trip. The record is left as it
+    /// was, and so are the rows remembered already; it stops when the room for them is full.
+    void readAhead(std::string_view statement) {
+        const sql::Session& session = sql::session();
+        if (!session.remembering()) return;
+        if (remembered_.epoch != session.readEpoch()) {
+            remembered_.rows.clear();
+            remembered_.epoch = session.readEpoch();
+        }
+        const Record kept = record();
+        for (Rows rows = query(statement).orThrow(); remembered_.rows.size() < mostRemembered && rows.next();) {
+            keyText(firstKey(), remembered_.key);
+            remembered_.rows.try_emplace(remembered_.key, record());
+        }
+        record() = kept;
+    }
+
+private:
+    /// Bounds the memory of a ReadCache whatever the size of the run: some 32 MB for each table.
+    static constexpr std::size_t mostRemembered = std::max<std::size_t>(1000, (32 << 20) / sizeof(Record));
+
+    struct Remembered {
+        std::uint64_t epoch = 0;
+        std::string key;
+        std::unordered_map<std::string, std::optional<Record>> rows;
+    } remembered_;
 };
 
 }  // namespace convenios
