@@ -72,7 +72,8 @@ bool Rows::next() {
         cursor_.reset();
         return false;
     }
-    const int count = fields_ ? std::min(cursor_->columns(), static_cast<int>(fields_->size())) : 0;
+    if (!fields_) return true;
+    const int count = std::min(cursor_->columns(), static_cast<int>(fields_->size()));
     fill(*cursor_, *fields_, record_, 0, count);
     if (!joined_) return true;
     const Layout& joined = joined_->definition_.fields;
