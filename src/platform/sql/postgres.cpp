@@ -292,6 +292,8 @@ private:
 
     /// Declares the cursor in a transaction of this connection's own, begun with the first such cursor.
     Status stream(const std::string& statement, std::unique_ptr<Cursor>& cursor);
+    /// A cursor for the statement, with its first rows: one held outlives the transaction, one streamed does not.
+    Status declare(const std::string& statement, bool held, std::unique_ptr<Cursor>& cursor);
 
     std::string url_;
     std::unique_ptr<PGconn, decltype([](PGconn* server) { PQfinish(server); })> server_;
@@ -360,35 +362,30 @@ Status PostgresConnection::open(const std::string& statement, std::unique_ptr<Cu
             reader_.reset();
         }
     }
-    const std::string name = "rows" + std::to_string(++names_);
-    Result rows;
-    Status status = exchange(
-        [&] {
-            send("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + statement);
-            send(fetchStatement(name));
-        },
-        rows);
-    if (!status.failed()) cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows), false);
-    return status;
+    return declare(statement, true, cursor);
 }
 
 Status PostgresConnection::stream(const std::string& statement, std::unique_ptr<Cursor>& cursor) {
     if (streamed_ == 0)
         if (Status status = simple("BEGIN"); status.failed()) return status;
+    Status status = declare(statement, false, cursor);
+    if (!status.failed())
+        ++streamed_;
+    else if (streamed_ == 0)
+        (void)simple("ROLLBACK");
+    return status;
+}
+
+Status PostgresConnection::declare(const std::string& statement, bool held, std::unique_ptr<Cursor>& cursor) {
     const std::string name = "rows" + std::to_string(++names_);
     Result rows;
     Status status = exchange(
         [&] {
-            send("DECLARE " + name + " NO SCROLL CURSOR FOR " + statement);
+            send("DECLARE " + name + " NO SCROLL CURSOR " + (held ? "WITH HOLD " : "") + "FOR " + statement);
             send(fetchStatement(name));
         },
         rows);
-    if (status.failed()) {
-        if (streamed_ == 0) (void)simple("ROLLBACK");
-        return status;
-    }
-    ++streamed_;
-    cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows), true);
+    if (!status.failed()) cursor = std::make_unique<PostgresCursor>(*this, name, std::move(rows), !held);
     return status;
 }
 
