@@ -32,7 +32,7 @@ def run(bench):
     database = bench.movement()
     runs = [(database, scenario(), {"report": STATEMENT}), (bench.movement(20000), scenario())]
     (_, peak, once), (_, twice_peak, twice) = bench.replays(runs, tries=GROWTH_TRIES)
-    bench.report_beside("Hours by employee, SQLite", once, "report", 2, peak, 300)
+    bench.report_beside("Hours by employee, SQLite", once, "report", 1.25, peak, 300)
     bench.report_growth("Hours by employee, twice the rows", once.tried, twice.tried, "report", 2.3, twice_peak)
 
     wide = bench.copy(database)
@@ -43,4 +43,4 @@ def run(bench):
 
     server = bench.movement(engine="postgresql")
     _, peak, measure = bench.replay(server, scenario(), tries=GROWTH_TRIES, references={"report": STATEMENT})
-    bench.report_beside("Hours by employee, PostgreSQL", measure, "report", 3, peak, 300)
+    bench.report_beside("Hours by employee, PostgreSQL", measure, "report", 1.5, peak, 300)
