@@ -142,7 +142,11 @@ public:
     bool lookup(const Values&... key) {
         const std::array<sql::Cell, sizeof...(Values)> cells{toCell(key)...};
         const sql::Session& session = sql::session();
-        if (!session.remembering()) return lookupCells(cells);
+        if (!session.remembering()) {
+            // What a finished ReadCache left goes at the next read.
+            if (!remembered_.rows.empty()) remembered_.rows.clear();
+            return lookupCells(cells);
+        }
         // Under a ReadCache each row is kept as the record that it fills, which a repeated read copies back whole.
         if (remembered_.epoch != session.readEpoch()) {
             remembered_.rows.clear();
