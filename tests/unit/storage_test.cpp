@@ -284,17 +284,41 @@ TEST(BadDatabase, ALockedOrFullOneRefusesAndKeepsItsData) {
     {
         const auto other = sql::connectSqlite(database.address());
         other->begin(0).orThrow();
-        EXPECT_THAT(VSV.execute("DELETE FROM VSV").describe(), HasSubstr("ocupada"));
+        std::vector<std::string> words;
+        sql::setServerWordsSink([&](const std::string& said) { words.push_back(said); });
+        EXPECT_EQ(VSV.execute("DELETE FROM VSV").describe(),
+            "Error de la base de datos Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento.");
+        sql::setServerWordsSink(nullptr);
+        EXPECT_THAT(words, ElementsAre("database is locked"));
     }
     own.runScript("PRAGMA max_page_count = 1").orThrow();
     Transaction transaction;
     ASSERT_FALSE(VRH.execute("DELETE FROM VRH").failed());
     VSV.record() = {.IDVARIABLE = "grande", .DATO = std::string(1000000, 'x')};
-    EXPECT_THAT(VSV.insert().describe(), HasSubstr("lleno"));
+    EXPECT_EQ(VSV.insert().describe(), "Error de la base de datos El disco está lleno; no se escribió nada.");
     (void)VSV.execute("DELETE FROM VSV");
     transaction.rollback();
     EXPECT_EQ(VRH.records(), 65);
     EXPECT_EQ(VSV.records(), 1);
+}
+
+TEST_P(Storage, AWriteWaitsForAnotherWorkstationsLockCountingTheSeconds) {
+    const auto other = GetParam() == sql::Engine::SQLite ? sql::connectSqlite(database.address())
+                                                         : sql::connectPostgres(database.address());
+    other->begin(0).orThrow();
+    if (GetParam() == sql::Engine::PostgreSQL) other->runScript("LOCK TABLE VSV IN ACCESS EXCLUSIVE MODE").orThrow();
+    std::vector<int> told;
+    sql::setWaitNotice([&](int seconds) { told.push_back(seconds); });
+    // Held past two whole seconds, well within the 30 that a workstation waits.
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        other->commit(0).orThrow();
+    });
+    const Status status = VSV.execute("DELETE FROM VSV");
+    holder.join();
+    sql::setWaitNotice(nullptr);
+    EXPECT_FALSE(status.failed()) << status.driverMessage;
+    EXPECT_THAT(told, ElementsAre(1, 2, 0));
 }
 
 TEST(BadDatabase, AScriptWaitsForAnotherWorkstationsLockAsAStatementDoes) {

@@ -9,13 +9,13 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "sql/connection.h"
+#include "sql/patience.h"
 #include "sql/session.h"
 
 namespace convenios::sql {
 namespace {
 
 constexpr int rowsPerFetch = 2000;
-constexpr std::chrono::milliseconds waitStep{1000};
 
 using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
 
@@ -66,7 +66,9 @@ public:
         // A workstation waits a bounded time for another one, 30 seconds unless the server or PGOPTIONS says otherwise.
         runScript(
             "SET standard_conforming_strings = on; SET datestyle = ISO; SET extra_float_digits = 1; "
-            "SELECT set_config('lock_timeout', '30s', false) WHERE current_setting('lock_timeout') = '0'; "
+            "SELECT set_config('lock_timeout', '" +
+            std::to_string(lockPatience.count()) +
+            "ms', false) WHERE current_setting('lock_timeout') = '0'; "
             "SET cursor_tuple_fraction = 1; SET jit = off")
             .orThrow();
         // The wait is made of short ones, so that the user is told of it as it goes on.
@@ -162,7 +164,7 @@ private:
         if (code == "55P03") {
             lockedOut_ = true;
             lockWords_ = oneLine(message);
-            return {Status::Rejected, "Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento."};
+            return {Status::Rejected, heldByAnother};
         }
         if (code == "53100") return {Status::Rejected, "El disco del servidor está lleno (" + oneLine(message) + ")"};
         return {Status::Rejected, oneLine(message)};

@@ -3,32 +3,82 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <deque>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "sql/connection.h"
+#include "sql/patience.h"
+#include "sql/session.h"
 
 namespace convenios::sql {
 namespace {
 
-constexpr int busyTimeoutMilliseconds = 5000;
+/// How often a statement that waits for another workstation's lock tries again.
+constexpr std::chrono::milliseconds pollStep{10};
+/// How long emptying the log waits for another workstation's reads; past that the log waits for a later write.
+constexpr std::chrono::milliseconds logPatience{200};
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
+
+/// The user reads Spanish alone; the engine's own words go to the run log.
+const char* toldFor(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY: return heldByAnother;
+        case SQLITE_FULL: return "El disco está lleno; no se escribió nada.";
+        case SQLITE_NOTADB: return "El archivo no es una base de datos.";
+        case SQLITE_READONLY:
+            return "Este usuario solo puede leer el archivo de la base de datos; no se escribió nada.";
+        case SQLITE_CANTOPEN:
+            return "No se pudo abrir el archivo de la base de datos: revise que su carpeta exista y que este usuario "
+                   "pueda leer y escribir en ella.";
+        default: return nullptr;
+    }
+}
 
 Status failure(sqlite3* database) {
     const int code = sqlite3_extended_errcode(database);
     const std::string message = sqlite3_errmsg(database);
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return {Status::Duplicate, message};
-    switch (code & 0xFF) {
-        case SQLITE_BUSY: return {Status::Rejected, "La base de datos está ocupada por otro usuario (" + message + ")"};
-        case SQLITE_FULL: return {Status::Rejected, "El disco está lleno (" + message + ")"};
-        case SQLITE_NOTADB: return {Status::Rejected, "El archivo no es una base de datos (" + message + ")"};
-        default: return {Status::Rejected, message};
-    }
+    const char* const told = toldFor(code);
+    if (!told) return {Status::Rejected, message};
+    noteServerWords(message);
+    return {Status::Rejected, told};
 }
+
+/// As long as the server waits, unless CONVENIOS_LOCK_TIMEOUT gives other milliseconds, as its lock_timeout would.
+std::chrono::milliseconds usualPatience() {
+    const char* const set = std::getenv("CONVENIOS_LOCK_TIMEOUT");
+    return set && *set ? std::chrono::milliseconds(static_cast<long>(toNumber(set))) : lockPatience;
+}
+
+/// Waits for another workstation's lock as the server does, up to the time allowed, and tells each second waited.
+struct Patience {
+    std::chrono::milliseconds allowed = usualPatience();
+    std::chrono::steady_clock::time_point began;
+    int told = 0;
+
+    /// SQLite's busy handler: whether to try again.
+    static int wait(void* self, int tries) { return static_cast<Patience*>(self)->waitOnce(tries); }
+    int waitOnce(int tries) {
+        if (tries == 0) began = std::chrono::steady_clock::now();
+        const auto waited = std::chrono::steady_clock::now() - began;
+        if (waited >= allowed) return 0;
+        std::this_thread::sleep_for(pollStep);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(waited + pollStep).count();
+        if (seconds > told) noteWait(told = static_cast<int>(seconds));
+        return 1;
+    }
+    /// Called once the statement is through, whatever its outcome.
+    void over() {
+        if (std::exchange(told, 0) > 0) noteWait(0);
+    }
+};
 
 std::string_view textOf(sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -50,8 +100,11 @@ CellRow currentRow(sqlite3_stmt* statement) {
 
 class SqliteCursor final : public Cursor {
 public:
-    SqliteCursor(Statement statement, std::vector<SqliteCursor*>& live)
-        : statement_(std::move(statement)), columns_(sqlite3_column_count(statement_.get())), live_(live) {
+    SqliteCursor(Statement statement, std::vector<SqliteCursor*>& live, Patience& patience)
+        : statement_(std::move(statement)),
+          columns_(sqlite3_column_count(statement_.get())),
+          live_(live),
+          patience_(patience) {
         live_.push_back(this);
     }
     ~SqliteCursor() override { std::erase(live_, this); }
@@ -101,6 +154,7 @@ public:
 private:
     void step() {
         const int result = sqlite3_step(statement_.get());
+        patience_.over();
         if (result == SQLITE_ROW) return;
         if (result != SQLITE_DONE) status_ = failure(sqlite3_db_handle(statement_.get()));
         statement_.reset();
@@ -109,6 +163,7 @@ private:
     Statement statement_;
     int columns_;
     std::vector<SqliteCursor*>& live_;
+    Patience& patience_;
     std::deque<CellRow> held_;
     std::vector<std::string> names_;
     Status status_;
@@ -119,8 +174,8 @@ private:
 class SqliteConnection final : public Connection {
 public:
     ~SqliteConnection() override {
-        // SQLite leaves the log of a file that has moved where it is, when its last connection closes.
-        if (database_ && moved()) (void)movedFile();
+        // The log at the path may be another file's by now; this connection left nothing in it to save.
+        if (database_ && moved()) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
 
     explicit SqliteConnection(const std::string& file) : file_(file) {
@@ -129,7 +184,12 @@ public:
             file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         database_.reset(database);
         if (result != SQLITE_OK) throw DatabaseError(failure(database).driverMessage);
-        sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+        // Opened for reading alone, it would take each write only to refuse it.
+        if (sqlite3_db_readonly(database, "main") == 1)
+            throw DatabaseError("Este usuario solo puede leer el archivo de la base de datos " + file +
+                                "; pida que le den permiso de escribir en él y en su carpeta.");
+        sqlite3_busy_handler(database, Patience::wait, &patience_);
+        sqlite3_wal_hook(database, emptyLog, this);
         sqlite3_create_collation(
             database, "spanish", SQLITE_UTF8, nullptr, [](void*, int aSize, const void* a, int bSize, const void* b) {
                 return compareSpanish({static_cast<const char*>(a), std::size_t(aSize)},
@@ -159,6 +219,7 @@ public:
 
     Status run(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
         if (transactionLost()) return lostTransaction();
+        if (auto patience = patiencePragma(text, rows)) return *patience;
         Statement once;
         Statement& statement = parameters.empty() ? once : prepared_[text];
         if (!statement)
@@ -170,7 +231,7 @@ public:
     Status open(const std::string& text, std::unique_ptr<Cursor>& cursor) override {
         Statement statement;
         if (Status status = prepare(text, statement); status.failed()) return status;
-        auto opened = std::make_unique<SqliteCursor>(std::move(statement), cursors_);
+        auto opened = std::make_unique<SqliteCursor>(std::move(statement), cursors_, patience_);
         Status status = opened->start();
         if (!status.failed()) cursor = std::move(opened);
         return status;
@@ -178,10 +239,11 @@ public:
 
     Status runScript(const std::string& script) override {
         if (transactionLost()) return lostTransaction();
+        if (auto patience = patiencePragma(script, nullptr)) return *patience;
         holdCursors();
-        return sqlite3_exec(database_.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
-                   ? Status{}
-                   : failure(database_.get());
+        const int result = sqlite3_exec(database_.get(), script.c_str(), nullptr, nullptr, nullptr);
+        patience_.over();
+        return result == SQLITE_OK ? Status{} : failure(database_.get());
     }
 
     Status begin(int depth) override {
@@ -220,10 +282,9 @@ private:
         int moved = 0;
         return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     }
-    /// Its log holds what was written into the file that was opened; once the file at the path is another, the log
-    /// goes into the one opened, wherever it is now, and is emptied, so that the other file never takes it for its own.
-    Status movedFile() {
-        (void)sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    /// What this connection wrote is in its file already (see `emptyLog`), and the log at the path may be another
+    /// file's by now: it is left alone.
+    Status movedFile() const {
         return {Status::Rejected, "El archivo de la base de datos " + file_ +
                                       " se borró o se cambió por otro mientras el programa lo tenía abierto. Cierre "
                                       "el programa y vuelva a abrirlo con el archivo correcto"};
@@ -274,6 +335,7 @@ private:
         int result = SQLITE_OK;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
             if (rows) rows->push_back(currentRow(statement));
+        patience_.over();
         Status status = result == SQLITE_DONE ? Status{.changes = writes ? sqlite3_changes64(database_.get()) : 0}
                                               : failure(database_.get());
         sqlite3_reset(statement);
@@ -284,6 +346,31 @@ private:
         for (SqliteCursor* cursor : cursors_) cursor->hold();
     }
 
+    /// After each transaction that wrote, its pages go from the log into the file and the log is emptied, so that a
+    /// program waiting for its clerk leaves no log that a file restored, replaced or deleted at the path would take
+    /// for its own. Another workstation's reads may hold it up for a moment; the log then waits for a later write.
+    static int emptyLog(void* self, sqlite3* database, const char*, int) {
+        Patience& patience = static_cast<SqliteConnection*>(self)->patience_;
+        const auto usual = std::exchange(patience.allowed, logPatience);
+        (void)sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        patience.allowed = usual;
+        patience.over();
+        return SQLITE_OK;
+    }
+
+    /// The wait that `PRAGMA busy_timeout` sets or reads is this driver's own, which tells the user as it goes on.
+    std::optional<Status> patiencePragma(std::string_view text, std::vector<CellRow>* rows) {
+        const std::string words = upper(trim(text));
+        if (!words.starts_with("PRAGMA BUSY_TIMEOUT")) return std::nullopt;
+        if (const auto equals = words.find('='); equals != std::string::npos)
+            patience_.allowed = std::chrono::milliseconds(static_cast<long>(toNumber(trim(words.substr(equals + 1)))));
+        else if (rows)
+            rows->push_back({static_cast<double>(patience_.allowed.count())});
+        return Status{};
+    }
+
+    /// Before the database, which calls on it until it is closed.
+    Patience patience_;
     std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close_v2(database); })> database_;
     std::unordered_map<std::string, Statement> prepared_;
     std::vector<SqliteCursor*> cursors_;
