@@ -33,7 +33,8 @@ const char* toldFor(int code) {
         case SQLITE_FULL: return "El disco está lleno; no se escribió nada.";
         case SQLITE_NOTADB: return "El archivo no es una base de datos.";
         case SQLITE_READONLY:
-            return "Este usuario solo puede leer el archivo de la base de datos; no se escribió nada.";
+            return "Este usuario solo puede leer el archivo de la base de datos o su carpeta; pida que le den permiso "
+                   "de escribir en ellos. No se escribió nada.";
         case SQLITE_CANTOPEN:
             return "No se pudo abrir el archivo de la base de datos: revise que su carpeta exista y que este usuario "
                    "pueda leer y escribir en ella.";
