@@ -166,8 +166,17 @@ private:
             lockWords_ = oneLine(message);
             return {Status::Rejected, heldByAnother};
         }
-        if (code == "53100") return {Status::Rejected, "El disco del servidor está lleno (" + oneLine(message) + ")"};
+        if (code == "53100") return told("El disco del servidor está lleno.", message);
+        if (code == "57014")
+            return told(
+                "El servidor canceló la lectura porque tardaba más de lo que permite a una sentencia.", message);
         return {Status::Rejected, oneLine(message)};
+    }
+
+    /// The user reads Spanish alone, and the server's words go to the run log.
+    static Status told(const char* text, const char* words) {
+        noteServerWords(oneLine(words));
+        return {Status::Rejected, text};
     }
 
     /// A connection that lost its server is given up whole: it may be left half-way through an exchange, and a server
