@@ -63,6 +63,7 @@ void ProcedureReport::run() {
 
 bool ProcedureReport::produce() {
     const OpenTables tables(definition_.tables);
+    const OneMoment moment;
     const ReadCache masterRows;
     WindowManager progress;
     openProgress(progress);

@@ -229,7 +229,29 @@ public:
         return runToEnd(statement.get(), rows);
     }
 
+    /// A moment is a read transaction of a second connection, which this one's writes leave as it was.
+    void beginMoment() override {
+        if (inTransaction_) return;
+        if (!reader_) reader_ = std::make_unique<SqliteConnection>(file_);
+        // A deferred transaction begins to read with its first statement.
+        reader_->runScript("BEGIN; SELECT COUNT(*) FROM sqlite_schema").orThrow();
+        moment_ = true;
+    }
+
+    void endMoment() override {
+        if (!std::exchange(moment_, false)) return;
+        reader_->holdCursors();
+        (void)reader_->runScript("COMMIT");
+        // The moment may have kept another workstation from emptying the log.
+        (void)emptyLog(this, database_.get(), nullptr, 0);
+    }
+
+    Status read(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
+        return atMoment() ? reader_->run(text, parameters, rows) : run(text, parameters, rows);
+    }
+
     Status open(const std::string& text, std::unique_ptr<Cursor>& cursor) override {
+        if (atMoment()) return reader_->open(text, cursor);
         Statement statement;
         if (Status status = prepare(text, statement); status.failed()) return status;
         auto opened = std::make_unique<SqliteCursor>(std::move(statement), cursors_, patience_);
@@ -290,6 +312,8 @@ private:
                                       " se borró o se cambió por otro mientras el programa lo tenía abierto. Cierre "
                                       "el programa y vuelva a abrirlo con el archivo correcto"};
     }
+
+    bool atMoment() const { return moment_ && sqlite3_get_autocommit(database_.get()) != 0; }
 
     /// A full disk can make SQLite undo the whole transaction; what follows must not then be written on its own.
     bool transactionLost() const { return inTransaction_ && sqlite3_get_autocommit(database_.get()) != 0; }
@@ -377,6 +401,9 @@ private:
     std::vector<SqliteCursor*> cursors_;
     std::string file_;
     bool inTransaction_ = false;
+    /// The connection whose read transaction holds a moment, made for the first one.
+    std::unique_ptr<SqliteConnection> reader_;
+    bool moment_ = false;
 };
 
 }  // namespace
