@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <thread>
 
 #include "data/database.h"
@@ -258,6 +260,30 @@ TEST(BadDatabase, AnUnreachableServerIsToldWithoutThePassword) {
         EXPECT_THAT([&] { openDatabase(address); },
             ThrowsMessage<DatabaseError>(AllOf(HasSubstr("servidor"), Not(HasSubstr("secreto")))))
             << address;
+}
+
+TEST(BadDatabase, ARefusedConnectionSaysWhyInSpanish) {
+    const test::EmptyDatabase database(sql::Engine::PostgreSQL);
+    const std::string& address = database.address();
+    const std::string role = "sin_conexiones_" + std::to_string(getpid());
+    sql::connectPostgres(address)->runScript("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 0").orThrow();
+    const auto socket = address.substr(address.find("?host="));
+    const std::pair<std::string, std::string> cases[] = {
+        {"postgresql://admin@/no_existe" + socket, "En el servidor no existe la base de datos no_existe."},
+        {"postgresql://nadie@/postgres" + socket, "En el servidor no existe el usuario nadie."},
+        {"postgresql://" + role + "@/postgres" + socket,
+            "El usuario " + role + " ya tiene abiertas todas las conexiones que el servidor le permite."},
+        {"postgresql://admin@/postgres?host=/no/existe",
+            "No hay conexión con el servidor: no está en marcha o no se llega a él."},
+    };
+    std::vector<std::string> words;
+    sql::setServerWordsSink([&](const std::string& said) { words.push_back(said); });
+    for (const auto& [refused, told] : cases)
+        EXPECT_THAT([&] { sql::connectPostgres(refused); }, ThrowsMessage<DatabaseError>(told)) << refused;
+    sql::setServerWordsSink(nullptr);
+    // The server's own words go to the run log, where there is one.
+    EXPECT_EQ(words.size(), std::size(cases));
+    sql::connectPostgres(address)->runScript("DROP ROLE " + role).orThrow();
 }
 
 TEST(BadDatabase, APasswordInTheArgumentsIsOverwritten) {

@@ -41,7 +41,7 @@ std::string refusal(PGconn* server, std::string_view words) {
     const std::string database = PQdb(server), role = PQuser(server);
     if (PQconnectionNeedsPassword(server))
         return "El servidor pide la contraseña del usuario " + role + " y no se le dio ninguna; guárdela en ~/.pgpass.";
-    const std::pair<std::string_view, std::string> reasons[] = {
+    const std::pair<std::string, std::string> reasons[] = {
         {"password authentication failed", "El servidor no aceptó la contraseña del usuario " + role + "."},
         {"database \"" + database + "\" does not exist", "En el servidor no existe la base de datos " + database + "."},
         {"role \"" + role + "\" does not exist", "En el servidor no existe el usuario " + role + "."},
