@@ -11,6 +11,7 @@
 #include "runtime/text.h"
 #include "sql/connection.h"
 #include "sql/patience.h"
+#include "sql/refusal.h"
 #include "sql/session.h"
 
 namespace convenios::sql {
@@ -33,31 +34,6 @@ std::string_view rawText(const PGresult* result, int row, int column) {
 
 std::string oneLine(std::string_view message) {
     return trim(replaceAll(replaceAll(message, "\n", " "), "\t", ""));
-}
-
-/// Why the server refused a connection, for a user who never reads its words as such. The names come from the
-/// connection, the reason from the words that the library has for each.
-std::string refusal(PGconn* server, std::string_view words) {
-    const std::string database = PQdb(server), role = PQuser(server);
-    if (PQconnectionNeedsPassword(server))
-        return "El servidor pide la contraseña del usuario " + role + " y no se le dio ninguna; guárdela en ~/.pgpass.";
-    const std::pair<std::string, std::string> reasons[] = {
-        {"password authentication failed", "El servidor no aceptó la contraseña del usuario " + role + "."},
-        {"database \"" + database + "\" does not exist", "En el servidor no existe la base de datos " + database + "."},
-        {"role \"" + role + "\" does not exist", "En el servidor no existe el usuario " + role + "."},
-        {"too many connections for role",
-            "El usuario " + role + " ya tiene abiertas todas las conexiones que el servidor le permite."},
-        {"too many clients", "El servidor ya tiene abiertas todas las conexiones que admite."},
-        {"connection slots are reserved", "El servidor ya tiene abiertas todas las conexiones que admite."},
-        {"permission denied for database",
-            "El usuario " + role + " no puede entrar en la base de datos " + database + "."},
-        {"no pg_hba.conf entry", "El servidor no admite al usuario " + role + " desde este equipo."},
-        {"the database system is", "El servidor se está iniciando o deteniendo; inténtelo de nuevo en un momento."},
-        {"timeout expired", "El servidor no respondió a tiempo."},
-    };
-    for (const auto& [said, told] : reasons)
-        if (words.find(said) != std::string_view::npos) return told;
-    return "No hay conexión con el servidor: no está en marcha o no se llega a él.";
 }
 
 /// Every digit, so that a REAL comes back as it went.
@@ -84,7 +60,8 @@ public:
         if (PQstatus(server_.get()) != CONNECTION_OK) {
             const std::string words = oneLine(PQerrorMessage(server_.get()));
             noteServerWords(words);
-            throw DatabaseError(refusal(server_.get(), words));
+            throw DatabaseError(
+                refusal(words, PQdb(server_.get()), PQuser(server_.get()), PQconnectionNeedsPassword(server_.get())));
         }
         // A server installed without a locale makes such databases. They count bytes and cannot sort names.
         if (const char* encoding = PQparameterStatus(server_.get(), "server_encoding");

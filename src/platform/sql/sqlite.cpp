@@ -3,10 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <deque>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -15,12 +13,11 @@
 #include "sql/connection.h"
 #include "sql/patience.h"
 #include "sql/session.h"
+#include "sql/sqlite_patience.h"
 
 namespace convenios::sql {
 namespace {
 
-/// How often a statement that waits for another workstation's lock tries again.
-constexpr std::chrono::milliseconds pollStep{10};
 /// How long emptying the log waits for another workstation's reads; past that the log waits for a later write.
 constexpr std::chrono::milliseconds logPatience{200};
 
@@ -51,35 +48,6 @@ Status failure(sqlite3* database) {
     noteServerWords(message);
     return {Status::Rejected, told};
 }
-
-/// As long as the server waits, unless CONVENIOS_LOCK_TIMEOUT gives other milliseconds, as its lock_timeout would.
-std::chrono::milliseconds usualPatience() {
-    const char* const set = std::getenv("CONVENIOS_LOCK_TIMEOUT");
-    return set && *set ? std::chrono::milliseconds(static_cast<long>(toNumber(set))) : lockPatience;
-}
-
-/// Waits for another workstation's lock as the server does, up to the time allowed, and tells each second waited.
-struct Patience {
-    std::chrono::milliseconds allowed = usualPatience();
-    std::chrono::steady_clock::time_point began;
-    int told = 0;
-
-    /// SQLite's busy handler: whether to try again.
-    static int wait(void* self, int tries) { return static_cast<Patience*>(self)->waitOnce(tries); }
-    int waitOnce(int tries) {
-        if (tries == 0) began = std::chrono::steady_clock::now();
-        const auto waited = std::chrono::steady_clock::now() - began;
-        if (waited >= allowed) return 0;
-        std::this_thread::sleep_for(pollStep);
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(waited + pollStep).count();
-        if (seconds > told) noteWait(told = static_cast<int>(seconds));
-        return 1;
-    }
-    /// Called once the statement is through, whatever its outcome.
-    void over() {
-        if (std::exchange(told, 0) > 0) noteWait(0);
-    }
-};
 
 std::string_view textOf(sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
