@@ -353,10 +353,11 @@ private:
 
     /// The wait that `PRAGMA busy_timeout` sets or reads is this driver's own, which tells the user as it goes on.
     std::optional<Status> patiencePragma(std::string_view text, std::vector<CellRow>* rows) {
-        const std::string words = upper(trim(text));
-        if (!words.starts_with("PRAGMA BUSY_TIMEOUT")) return std::nullopt;
-        if (const auto equals = words.find('='); equals != std::string::npos)
-            patience_.allowed = std::chrono::milliseconds(static_cast<long>(toNumber(trim(words.substr(equals + 1)))));
+        constexpr std::string_view pragma = "PRAGMA busy_timeout";
+        const auto start = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+        if (!sameText(text.substr(start, pragma.size()), pragma)) return std::nullopt;
+        if (const auto equals = text.find('='); equals != std::string_view::npos)
+            patience_.allowed = std::chrono::milliseconds(static_cast<long>(toNumber(trim(text.substr(equals + 1)))));
         else if (rows)
             rows->push_back({static_cast<double>(patience_.allowed.count())});
         return Status{};
