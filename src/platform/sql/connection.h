@@ -52,6 +52,8 @@ public:
     virtual bool transactionOpen() const = 0;
     /// Whether the server dropped the connection: every call fails at once, and the next use needs a new one.
     virtual bool broken() { return false; }
+    /// Called as its thread begins to wait for the user, outside a transaction.
+    virtual void awaitingUser() {}
     /// Gives the connection back to the server; every later call fails.
     virtual void close() {}
 

@@ -82,6 +82,10 @@ Status Session::reconnect() {
     }
 }
 
+void awaitingUser() {
+    if (threadSession.connection_ && threadSession.depth_ == 0) threadSession.connection_->awaitingUser();
+}
+
 void closeSession() {
     threadSession = Session();
 }

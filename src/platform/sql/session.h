@@ -67,6 +67,7 @@ public:
 
 private:
     friend Session& session();
+    friend void awaitingUser();
 
     Status hook(std::string_view statement) const;
     void forget();
@@ -88,6 +89,9 @@ private:
 /// The calling thread's session, connected on first use, and again on its next statement outside a transaction
 /// after the server dropped it. Throws DatabaseError.
 Session& session();
+/// Called as the calling thread begins to wait for its user: its connection, if it has one, then leaves nothing
+/// behind that another program could take for its own.
+void awaitingUser();
 /// Ends the calling thread's session; the next use connects again.
 void closeSession();
 /// Whether the calling thread has a transaction open.

@@ -20,6 +20,8 @@ namespace {
 
 /// How long emptying the log waits for another workstation's reads; past that the log waits for a later write.
 constexpr std::chrono::milliseconds logPatience{200};
+/// SQLite's own: how many pages the log holds before a transaction's end copies them into the file.
+constexpr int pagesBetweenCheckpoints = 1000;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
 
@@ -158,7 +160,7 @@ public:
             throw DatabaseError("Este usuario solo puede leer el archivo de la base de datos " + file +
                                 "; pida que le den permiso de escribir en él y en su carpeta.");
         sqlite3_busy_handler(database, Patience::wait, &patience_);
-        sqlite3_wal_hook(database, emptyLog, this);
+        sqlite3_wal_hook(database, logWritten, this);
         sqlite3_create_collation(
             database, "spanish", SQLITE_UTF8, nullptr, [](void*, int aSize, const void* a, int bSize, const void* b) {
                 return compareSpanish({static_cast<const char*>(a), std::size_t(aSize)},
@@ -211,7 +213,11 @@ public:
         reader_->holdCursors();
         (void)reader_->runScript("COMMIT");
         // The moment may have kept another workstation from emptying the log.
-        (void)emptyLog(this, database_.get(), nullptr, 0);
+        emptyLog();
+    }
+
+    void awaitingUser() override {
+        if (logLeft_ && sqlite3_get_autocommit(database_.get()) != 0) emptyLog();
     }
 
     Status read(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
@@ -273,8 +279,8 @@ private:
         int moved = 0;
         return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     }
-    /// What this connection wrote is in its file already (see `emptyLog`), and the log at the path may be another
-    /// file's by now: it is left alone.
+    /// What this connection wrote before its clerk last waited is in its file already (see `emptyLog`), and the log
+    /// at the path may be another file's by now: it is left alone.
     Status movedFile() const {
         return {Status::Rejected, "El archivo de la base de datos " + file_ +
                                       " se borró o se cambió por otro mientras el programa lo tenía abierto. Cierre "
@@ -339,16 +345,27 @@ private:
         for (SqliteCursor* cursor : cursors_) cursor->hold();
     }
 
-    /// After each transaction that wrote, its pages go from the log into the file and the log is emptied, so that a
-    /// program waiting for its clerk leaves no log that a file restored, replaced or deleted at the path would take
-    /// for its own. Another workstation's reads may hold it up for a moment; the log then waits for a later write.
-    static int emptyLog(void* self, sqlite3* database, const char*, int) {
-        Patience& patience = static_cast<SqliteConnection*>(self)->patience_;
-        const auto usual = std::exchange(patience.allowed, logPatience);
-        (void)sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        patience.allowed = usual;
-        patience.over();
+    /// After each transaction that wrote, its pages go from the log into the file now and then, as SQLite itself
+    /// would have them go, and the log is left to be emptied once the program waits for its clerk.
+    static int logWritten(void* self, sqlite3* database, const char*, int pages) {
+        static_cast<SqliteConnection*>(self)->logLeft_ = true;
+        if (pages >= pagesBetweenCheckpoints)
+            (void)sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
+    }
+
+    /// The log goes into the file and is emptied, so that a program waiting for its clerk leaves no log that a file
+    /// restored, replaced or deleted at the path would take for its own. Another workstation's report may hold that
+    /// up; the log is then emptied as the report ends (see `endMoment`). Once the file has moved, the log at the path
+    /// may be another file's, and is left alone.
+    void emptyLog() {
+        if (moved()) return;
+        const auto usual = std::exchange(patience_.allowed, logPatience);
+        const int result =
+            sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        patience_.allowed = usual;
+        patience_.over();
+        if (result == SQLITE_OK) logLeft_ = false;
     }
 
     /// The wait that `PRAGMA busy_timeout` sets or reads is this driver's own, which tells the user as it goes on.
@@ -370,6 +387,8 @@ private:
     std::vector<SqliteCursor*> cursors_;
     std::string file_;
     bool inTransaction_ = false;
+    /// Written since the log was last emptied.
+    bool logLeft_ = false;
     /// The connection whose read transaction holds a moment, made for the first one.
     std::unique_ptr<SqliteConnection> reader_;
     bool moment_ = false;
