@@ -202,6 +202,8 @@ public:
     /// A moment is a read transaction of a second connection, which this one's writes leave as it was.
     void beginMoment() override {
         if (inTransaction_) return;
+        // The file at the path would be another than the one this connection writes.
+        if (!reader_ && moved()) throw DatabaseError(movedFile().describe());
         if (!reader_) reader_ = std::make_unique<SqliteConnection>(file_);
         // A deferred transaction begins to read with its first statement.
         reader_->runScript("BEGIN; SELECT COUNT(*) FROM sqlite_schema").orThrow();
