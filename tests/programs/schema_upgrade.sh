@@ -76,7 +76,7 @@ for engine in sqlite postgresql; do
         snapshot >before.sql
         if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened on $engine $version"; fi
         list=$workplace/data/convenios/filas-por-corregir.txt
-        grep -qF "Su esquema es de la versión $version y no se pudo llevar a la 3: $count valores no cumplen las reglas de las columnas" opening ||
+        grep -qF "Su esquema es de la versión $version y no se pudo llevar a la 4: $count valores no cumplen las reglas de las columnas" opening ||
             fail "on $engine $version: $(cat opening)"
         grep -qF "La lista de todos está en $list" opening || fail "the list's place on $engine $version: $(cat opening)"
         [ "$(wc -l <"$list")" = $((count + 1)) ] || fail "the list on $engine $version: $(cat "$list")"
@@ -90,7 +90,7 @@ for engine in sqlite postgresql; do
 
         restore_database
         convenios-replay --db "$database" /dev/null
-        expect "the version on $engine $version" "SELECT VERSION FROM KHD_ESQUEMA" 3
+        expect "the version on $engine $version" "SELECT VERSION FROM KHD_ESQUEMA" 4
         # The table of the novelties written after a liquidation comes after the rules, empty; a database of this
         # version that lacks it gets it too.
         expect "the new novelties on $engine $version" "SELECT COUNT(*) FROM NVLQ" 0
@@ -151,7 +151,7 @@ for engine in sqlite postgresql; do
     wait $holder
     rm held
     expect "one upgrade on $engine" "SELECT VERSION FROM KHD_ESQUEMA; SELECT COUNT(*) FROM KHD_USUARIO; SELECT COUNT(*) FROM VRH" \
-        "3 1 65"
+        "4 1 65"
 done
 
 # PostgreSQL changes no column's type under a view: another program's view on a whole number stops the upgrade, named.
