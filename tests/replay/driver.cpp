@@ -314,6 +314,8 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         say("value " + (line && !line->isHidden() ? line->text().toStdString() : ""));
     } else if (is("default", 0))
         say("value " + Hands(desktop_).drawnDefault());
+    else if (is("prompts", 0))
+        say("row " + Hands(desktop_).prompts());
     else if (is("mnemonics", 0))
         say("row " + (qobject_cast<QMessageBox*>(&top()) ? answers() : Hands(desktop_).mnemonics()));
     else if (is("headings", 1))

@@ -226,6 +226,15 @@ std::string Hands::headings(const std::string& control) const {
     return join(texts, " | ");
 }
 
+std::string Hands::prompts() const {
+    std::vector<std::string> texts;
+    for (const QLabel* label : window_.findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(&window_) && !label->text().trimmed().isEmpty())
+            texts.push_back(withoutMnemonic(label->text().trimmed().toStdString()) +
+                            (label->isEnabled() ? " enabled" : " disabled"));
+    return join(texts, " | ");
+}
+
 std::string Hands::mnemonics() const {
     std::vector<std::string> texts;
     const auto add = [&](const QString& text) { texts.push_back(text.trimmed().toStdString()); };

@@ -28,6 +28,8 @@ public:
     std::string headings(const std::string& control) const;
     /// The texts of the window's buttons, check boxes, tabs and prompts, with their "&", in the order of the tab key.
     std::string mnemonics() const;
+    /// "Letra : disabled | Tamaño : disabled": each prompt that names a field, and whether it looks enabled.
+    std::string prompts() const;
     /// The text of the button drawn as the default, or nothing.
     std::string drawnDefault() const;
     /// The first control of that kind.
