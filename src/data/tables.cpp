@@ -47,7 +47,7 @@ TABLE(CAD, CadRecord, .keys = {uniqueKey("CADLLAVE", {"AGRUPACION", "CONCEPTO"})
 TABLE(CCO, CcoRecord, .keys = {uniqueKey("CCOLLAVE", {"CCOSTO"})});
 TABLE(CCOV, CcovRecord, .keys = {uniqueKey("CCOVLLAVE", {"CONVENIO", "INDICETRC", "CODIGO"})});
 TABLE(CNV, CnvRecord, .keys = {uniqueKey("CNVLLAVE", {"CONVENIO"}), key("CNVLLAVE1", {"DESCRIPCION"})},
-    .names = {"DESCRIPCION"}, .clipped = {"POLITICA", "PLTFCT", "FORMATO", "IDTERCERO", "INDICETRC"});
+    .names = {"DESCRIPCION"}, .clipped = {"POLITICA", "PLTFCT", "FORMATO", "IDTERCERO"});
 TABLE(CPR, CprRecord, .keys = {uniqueKey("CPRLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO"})});
 TABLE(CPT, CptRecord, .keys = {uniqueKey("CPTLLAVE", {"CONCEPTO"})}, .states = {"TIPO"});
 TABLE(CPTV, CptvRecord, .keys = {uniqueKey("CPTVLLAVE", {"CONVENIO", "CONCEPTO"})}, .codes = {"CPTCNV"});
@@ -69,7 +69,8 @@ TABLE(EMPV, EmpvRecord,
     .codes = {"TIPO_NOM", "CLASE_NOM"}, .states = {"ESTADO"}, .clipped = {"OFICIO", "FACTOR"});
 TABLE(EPR, EprRecord, .keys = {uniqueKey("EPRLLAVE", {"COMPANIA"})}, .names = {"RAZONSOCIAL"});
 TABLE(ESE, EseRecord, .keys = {key("ESELLAVE", {"EMPLEADO"})});
-TABLE(FCT, FctRecord, .keys = {uniqueKey("FCTLLAVE0", {"CNSFCT"})}, .codes = {"CONVENIO", "ANO", "MES", "PERIODO"});
+TABLE(FCT, FctRecord, .keys = {uniqueKey("FCTLLAVE0", {"CNSFCT"})}, .codes = {"CONVENIO", "ANO", "MES", "PERIODO"},
+    .clipped = {"IDTERCERO"});
 TABLE(FCTI, FctiRecord, .keys = {key("FCTILLAVE", {"CNSFCT", "N_CUOTA"})}, .codes = {"CONVENIO"});
 TABLE(HSL, HslRecord, .keys = {uniqueKey("HSLLLAVE", {"EMPLEADO", "FECHA"})}, .clipped = {"FACTOR1", "FACTOR2"});
 TABLE(KHD_CONTROL, KhdControlRecord, .keys = {uniqueKey("LLAVE", {"GRUPO", "PROCESO", "CONTROL"})},
@@ -111,7 +112,7 @@ TABLE(TNM, TnmRecord, .keys = {uniqueKey("TNMLLAVE", {"TIPO_NOM"})});
 TABLE(TRC, TrcRecord, .keys = {uniqueKey("TRCLLAVE", {"COMPANIA", "INDICE"})}, .states = {"IND_DEPENDENCIA"});
 TABLE(VGSD, VgsdRecord, .keys = {uniqueKey("VGSDLLAVE", {"USO", "IDENTIFICADOR", "IDVARIABLE"})}, .states = {"DATO"});
 TABLE(VRH, VrhRecord, .keys = {uniqueKey("VRHLLAVE", {"ARCHIVO", "CNS"})}, .clipped = {"CAMPO", "TIPO"});
-TABLE(VSV, VsvRecord, .keys = {uniqueKey("VSVLLAVE", {"IDVARIABLE"})}, .states = {"DATO"}, .clipped = {"TIPO"});
+TABLE(VSV, VsvRecord, .keys = {uniqueKey("VSVLLAVE", {"IDVARIABLE"})}, .states = {"DATO"});
 TABLE(VSY, VsyRecord, .keys = {key("VSYLLAVE", {"DESCRIPCION"})});
 TABLE(WDUM, WdumRecord);
 TABLE(WQBS, WqbsRecord);
