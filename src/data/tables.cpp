@@ -85,7 +85,7 @@ TABLE(LGJ, LgjRecord, .keys = {uniqueKey("LGJLLAVE", {"CODIGO"})}, .states = {"F
     .clipped = {"SALIDA", "ARCHIVO"});
 TABLE(MCH, MchRecord, .keys = {uniqueKey("MCHLLAVE", {"COMPANIA", "MCPCNS", "NROASIENTO"})},
     .nullable = {"LOTE_SUMINISTRO"}, .codes = {"CONVENIO", "CUENTA"},
-    .states = {"TIPO", "MNJ_CONVENIO", "LOTE_SUMINISTRO"}, .clipped = {"IDTERCERO", "REFERENCIA1"});
+    .states = {"TIPO", "MNJ_CONVENIO", "LOTE_SUMINISTRO"}, .clipped = {"IDTERCERO", "REFERENCIA1", "CPTCONVENIO"});
 DECLARE(MGL, MglRecord, .keys = {key("LLAVE1", {"EMPLEADO"}), key("LLAVE", {"APELLIDO", "EMPLEADO"})},
     .names = {"APELLIDO"});
 TABLE(MLC, MlcRecord,
