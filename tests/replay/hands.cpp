@@ -216,6 +216,12 @@ std::string Hands::state(const std::string& control) const {
     return text;
 }
 
+std::string Hands::sideways(const std::string& control) const {
+    const QScrollBar& across = *list(find(control)).horizontalScrollBar();
+    if (across.maximum() == 0) return "none";
+    return "scrolled " + std::to_string(across.value()) + " of " + std::to_string(across.maximum());
+}
+
 std::string Hands::headings(const std::string& control) const {
     const QTableView& view = list(find(control));
     std::vector<std::string> texts;

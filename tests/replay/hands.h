@@ -25,6 +25,8 @@ public:
     std::vector<std::string> read(const std::string& control);
     /// "hidden", "disabled", "read-only" or "enabled", then " focused" and " red" where they apply.
     std::string state(const std::string& control) const;
+    /// "none" when a list shows all of its columns, or "scrolled 120 of 340" across.
+    std::string sideways(const std::string& control) const;
     std::string headings(const std::string& control) const;
     /// The texts of the window's buttons, check boxes, tabs and prompts, with their "&", in the order of the tab key.
     std::string mnemonics() const;
