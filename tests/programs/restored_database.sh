@@ -62,3 +62,15 @@ rm "$database"
 second_instance 0 "load fixtures/company.sql" "query SELECT COUNT(*) FROM MLC"
 expect "the new file" "PRAGMA integrity_check" "ok"
 expect "the new file" "SELECT COUNT(*) FROM EMP WHERE EMPLEADO = 'E04'" "1"
+
+# Another program writes while a report reads one moment, which keeps the log from being emptied: the report empties
+# it as it ends.
+office sqlite company.sql hours.sql
+echo "UPDATE EMP SET NOMBRE = 'Otra' WHERE EMPLEADO = 'E01'" >other.sql
+printf '%s\n' "set GLO:FILTRADO \"MLC.MES = '03'\"" "set GLO:ORDEN MLC.CONVENIO,MLC.EMPLEADO,MLC.CONCEPTO" \
+    "start Wqrb:RptCompNmMLC" "type ?DESTINO Archivo" "type ?TMPFILE horas" \
+    "before \"FROM MLC,EMP\" \"sqlite3 $database < other.sql\"" \
+    "click ?OK" "shell stat -c %s $database-wal" "close" >script
+convenios-replay --db "$database" script >transcript || fail "the report: $(cat transcript)"
+told "the report's moment" transcript "^out 0$"
+expect "the other program's write" "SELECT NOMBRE FROM EMP WHERE EMPLEADO = 'E01'" "Otra"

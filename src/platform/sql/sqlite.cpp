@@ -20,6 +20,8 @@ namespace {
 
 /// How long emptying the log waits for another workstation's reads; past that the log waits for a later write.
 constexpr std::chrono::milliseconds logPatience{200};
+/// How long a log that such reads held up is left before it is tried again.
+constexpr std::chrono::seconds logRetry{5};
 /// SQLite's own: how many pages the log holds before a transaction's end copies them into the file.
 constexpr int pagesBetweenCheckpoints = 1000;
 
@@ -219,7 +221,10 @@ public:
     }
 
     void awaitingUser() override {
-        if (logLeft_ && sqlite3_get_autocommit(database_.get()) != 0) emptyLog();
+        // Each event that the user makes is awaited anew; another workstation's long read is not waited for at each.
+        if (logLeft_ && sqlite3_get_autocommit(database_.get()) != 0 &&
+            std::chrono::steady_clock::now() - triedAt_ >= logRetry)
+            emptyLog();
     }
 
     Status read(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
@@ -367,7 +372,9 @@ private:
             sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         patience_.allowed = usual;
         patience_.over();
-        if (result == SQLITE_OK) logLeft_ = false;
+        // Only a log that was held up waits before it is tried again.
+        logLeft_ = result != SQLITE_OK;
+        triedAt_ = logLeft_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     }
 
     /// The wait that `PRAGMA busy_timeout` sets or reads is this driver's own, which tells the user as it goes on.
@@ -389,8 +396,9 @@ private:
     std::vector<SqliteCursor*> cursors_;
     std::string file_;
     bool inTransaction_ = false;
-    /// Written since the log was last emptied.
+    /// Written since the log was last emptied, and when that was last tried.
     bool logLeft_ = false;
+    std::chrono::steady_clock::time_point triedAt_;
     /// The connection whose read transaction holds a moment, made for the first one.
     std::unique_ptr<SqliteConnection> reader_;
     bool moment_ = false;
