@@ -30,10 +30,10 @@ failed "statement_timeout" "El servidor canceló la lectura porque tardaba más 
 
 prepare
 convenios-replay --db "$database" script >transcript &
-until [ -n "$(ask "SELECT 1 FROM pg_stat_activity WHERE wait_event = 'PgSleep'")" ]; do
+until [ -n "$(ask "SELECT 1 FROM pg_stat_activity WHERE datname = current_database() AND wait_event = 'PgSleep'")" ]; do
     kill -0 $! || fail "the report ended too soon: $(cat transcript)"
     sleep 0.05
 done
-ask "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE wait_event = 'PgSleep'" >/dev/null
+ask "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND wait_event = 'PgSleep'" >/dev/null
 wait $!
 failed "its connection ended" "Se perdió la conexión con el servidor."

@@ -50,7 +50,7 @@ on_server "ALTER ROLE $role CONNECTION LIMIT 2"
 CONVENIOS_DATABASE=$database convenios-replay --db "$clerk" script >transcript || fail "$(cat transcript)"
 ! grep -q "^stop\|^message" transcript || fail "the slot taken: $(cat transcript)"
 [ "$(wage)" = 1000001 ] || fail "the slot taken: E01 earns $(wage)"
-ask "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE wait_event = 'PgSleep'" >/dev/null
+ask "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND wait_event = 'PgSleep'" >/dev/null
 
 # Allowed one: the program starts and works over it.
 on_server "ALTER ROLE $role CONNECTION LIMIT 1"
