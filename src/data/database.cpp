@@ -9,12 +9,14 @@
 
 #include "data/tables.h"
 #include "runtime/files.h"
+#include "sql/sqlite_rules.h"
 
 namespace convenios {
 namespace {
 
-// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column.
-constexpr int schemaVersion = 3;
+// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column. 4: whole numbers are
+// integer again on PostgreSQL, and the kinds follow how the module reads each column.
+constexpr int schemaVersion = 4;
 const std::string versionTable = "KHD_ESQUEMA";
 
 std::string declaredType(FieldType type) {
@@ -174,120 +176,106 @@ void requireRulesMet(sql::Connection& connection) {
         ". Corríjalos y ábrala de nuevo; no se cambió nada");
 }
 
-/// Where `rule` goes in the column's definition of a table that this program created, or npos when another program
-/// changed that definition. Cuts out the rule that a previous version put there.
-std::size_t placeOfRule(std::string& statement, const sql::TableDefinition& table, const Field& field) {
-    const std::string definition =
-        "\n    " + std::string(field.name) + " " + sql::columnType(table, field, sql::Engine::SQLite, false);
-    std::size_t at = statement.find(definition);
-    if (at == std::string::npos) return at;
-    at += definition.size();
-    const std::string previous = " CONSTRAINT " + sql::ruleName(table, field) + " CHECK (";
-    if (statement.compare(at, previous.size(), previous) != 0) return at;
-    // The rule ends at its closing parenthesis; those inside its literals do not count.
-    std::size_t end = at + previous.size();
-    int depth = 1;
-    bool literal = false;
-    for (; end < statement.size() && depth > 0; ++end) {
-        const char c = statement[end];
-        if (c == '\'')
-            literal = !literal;
-        else if (!literal)
-            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-    }
-    statement.erase(at, end - at);
-    return at;
-}
-
-/// PostgreSQL changes no column's type under a view, and whole numbers become numeric: such a view of another
-/// program's is named, for the user to drop it and create it again after the upgrade.
-void requireNoViewOnWholeNumbers(sql::Connection& connection) {
-    std::vector<std::string> tables;
+/// The whole-number columns, which a build of version 3 made numeric on PostgreSQL, and which are integer again.
+std::vector<std::string> numericWholeNumbers(sql::Connection& connection) {
+    std::vector<std::string> wanted;
     for (const sql::TableDefinition* table : storedTables(connection))
-        tables.push_back("'" + std::string(table->name) + "'");
-    std::vector<sql::CellRow> views;
+        for (const Field& field : table->fields)
+            if (const FieldKind kind = field.type.kind; kind == FieldKind::Byte || kind == FieldKind::Short ||
+                                                        kind == FieldKind::Long || kind == FieldKind::Time)
+                wanted.push_back("'" + std::string(table->name) + "." + std::string(field.name) + "'");
+    std::vector<sql::CellRow> rows;
     connection
         .run(
-            "SELECT DISTINCT v.relname, upper(t.relname), upper(a.attname) FROM pg_depend d"
-            " JOIN pg_rewrite r ON r.oid = d.objid JOIN pg_class v ON v.oid = r.ev_class"
-            " JOIN pg_class t ON t.oid = d.refobjid"
-            " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid"
-            " WHERE d.classid = 'pg_rewrite'::regclass AND d.refclassid = 'pg_class'::regclass AND v.oid <> t.oid"
-            " AND a.atttypid IN ('integer'::regtype, 'smallint'::regtype) AND t.relnamespace = current_schema()::regnamespace"
-            " AND upper(t.relname) IN (" +
-                join(tables, ", ") + ") ORDER BY 1, 2, 3",
-            {}, &views)
+            "SELECT upper(c.relname) || '.' || upper(a.attname) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
+            " WHERE c.relnamespace = current_schema()::regnamespace AND a.atttypid = 'numeric'::regtype"
+            " AND upper(c.relname) || '.' || upper(a.attname) IN (" +
+                join(wanted, ", ") + ")",
+            {}, &rows)
         .orThrow();
-    if (views.empty()) return;
-    const sql::CellRow& view = views.front();
-    throw DatabaseError(
-        "la vista " + sql::textOf(view[0]) + " usa la columna " + sql::textOf(view[1]) + "." + sql::textOf(view[2]) +
-        ", cuyo tipo pasa a numeric para que no se redondeen fracciones, y el servidor no lo cambia bajo "
-        "una vista. Bórrela, abra la base de datos y vuelva a crear la vista; no se cambió nada");
+    std::vector<std::string> columns;
+    for (const sql::CellRow& row : rows) columns.push_back(sql::textOf(row[0]));
+    return columns;
 }
 
-/// On SQLite, which cannot change a table's rules, each table's statement in the schema takes this version's rules
-/// in place of the previous ones, by the procedure that SQLite's documentation gives for changes that leave the stored
-/// rows as they are. It names removing a rule; putting one in is as sound once every row has been found to meet it,
-/// which `requireRulesMet` did. Every column, generated or not, index, trigger and view stays, and no table is built
-/// anew. On PostgreSQL the rules are changed by the tables' owner.
-void changeRules(sql::Connection& connection) {
-    const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
-    if (postgres) requireNoViewOnWholeNumbers(connection);
+/// PostgreSQL changes no column's type under a view or rule, a generated column, a trigger's condition, a row policy
+/// or a function's body that uses it: such an object of another program's is named, for the user to drop it and make
+/// it again after the upgrade. Indexes, constraints and defaults the server makes again itself.
+void requireNothingUses(sql::Connection& connection, const std::vector<std::string>& columns) {
+    if (columns.empty()) return;
+    std::vector<std::string> quoted;
+    for (const std::string& column : columns) quoted.push_back("'" + column + "'");
+    std::vector<sql::CellRow> users;
+    connection
+        .run(
+            "SELECT * FROM (SELECT CASE d.classid"
+            " WHEN 'pg_rewrite'::regclass THEN (SELECT CASE WHEN r.rulename <> '_RETURN' THEN 'la regla ' || r.rulename"
+            " || ' de la tabla ' || v.relname WHEN v.relkind = 'm' THEN 'la vista materializada ' || v.relname"
+            " ELSE 'la vista ' || v.relname END FROM pg_rewrite r JOIN pg_class v ON v.oid = r.ev_class WHERE r.oid = d.objid)"
+            " WHEN 'pg_trigger'::regclass THEN (SELECT 'el disparador ' || g.tgname || ' de la tabla ' || c.relname"
+            " FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid WHERE g.oid = d.objid)"
+            " WHEN 'pg_policy'::regclass THEN (SELECT 'la política ' || p.polname || ' de la tabla ' || c.relname"
+            " FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid WHERE p.oid = d.objid)"
+            " WHEN 'pg_proc'::regclass THEN (SELECT 'la función ' || p.proname FROM pg_proc p WHERE p.oid = d.objid)"
+            // A generated column's expression is its default, or on later servers the column itself.
+            " WHEN 'pg_attrdef'::regclass THEN (SELECT 'la columna generada ' || g.attname || ' de la tabla ' || t.relname"
+            " FROM pg_attrdef f JOIN pg_attribute g ON g.attrelid = f.adrelid AND g.attnum = f.adnum"
+            " WHERE f.oid = d.objid AND g.attgenerated <> '')"
+            " ELSE (SELECT 'la columna generada ' || g.attname || ' de la tabla ' || t.relname FROM pg_attribute g"
+            " WHERE g.attrelid = d.objid AND g.attnum = d.objsubid) END AS named,"
+            " upper(t.relname) || '.' || upper(a.attname) AS used"
+            " FROM pg_depend d JOIN pg_class t ON t.oid = d.refobjid"
+            " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid"
+            " WHERE d.refclassid = 'pg_class'::regclass AND t.relnamespace = current_schema()::regnamespace"
+            " AND (d.classid IN ('pg_rewrite'::regclass, 'pg_trigger'::regclass, 'pg_policy'::regclass, 'pg_proc'::regclass,"
+            " 'pg_attrdef'::regclass)"
+            " OR d.classid = 'pg_class'::regclass AND d.objid = t.oid AND d.objsubid > 0)"
+            " AND upper(t.relname) || '.' || upper(a.attname) IN (" +
+                join(quoted, ", ") + ")) AS users WHERE named IS NOT NULL ORDER BY 2, 1",
+            {}, &users)
+        .orThrow();
+    if (users.empty()) return;
+    const std::string user = sql::textOf(users.front()[0]);
+    const std::string it = user.starts_with("la ") ? "la" : "lo";
+    throw DatabaseError(
+        user + " usa la columna " + sql::textOf(users.front()[1]) +
+        ", cuyo tipo vuelve a ser integer, como en las versiones 1 y 2, y el servidor no cambia el tipo "
+        "de una columna en uso. Bórre" +
+        it + ", abra la base de datos y vuelva a crear" + it + "; no se cambió nada");
+}
+
+/// On PostgreSQL the rules are replaced, and the whole numbers that version 3 made numeric are integer again, by the
+/// tables' owner.
+void changeRulesPostgres(sql::Connection& connection) {
+    const std::vector<std::string> numeric = numericWholeNumbers(connection);
+    requireNothingUses(connection, numeric);
     std::string script;
     for (const sql::TableDefinition* table : storedTables(connection)) {
-        const std::string name(table->name);
-        if (postgres) {
-            std::vector<std::string> changes;
-            for (const Field& field : table->fields) {
-                if (field.type.kind == FieldKind::RowId) continue;
-                changes.push_back("DROP CONSTRAINT IF EXISTS " + sql::ruleName(*table, field));
-                // Whole numbers were integer, which rounds a fraction; numeric holds every integer's value.
-                const FieldKind kind = field.type.kind;
-                if (kind == FieldKind::Byte || kind == FieldKind::Short || kind == FieldKind::Long ||
-                    kind == FieldKind::Time)
-                    changes.push_back("ALTER COLUMN " + std::string(field.name) + " TYPE numeric");
-                if (const std::string rule = sql::columnRule(*table, field, connection.engine()); !rule.empty())
-                    changes.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
-            }
-            script += "ALTER TABLE " + name + " " + join(changes, ", ") + ";\n";
-            continue;
-        }
-        std::vector<sql::CellRow> found;
-        connection
-            .run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = $1", std::vector<sql::Cell>{name},
-                &found)
-            .orThrow();
-        if (found.size() != 1) throw DatabaseError("le falta la tabla " + name);
-        std::string statement = sql::textOf(found[0][0]);
+        std::vector<std::string> changes;
         for (const Field& field : table->fields) {
             if (field.type.kind == FieldKind::RowId) continue;
-            const std::string rule = sql::columnRule(*table, field, connection.engine());
-            const std::size_t at = placeOfRule(statement, *table, field);
-            if (rule.empty()) continue;
-            if (at == std::string::npos)
-                throw DatabaseError(
-                    "la columna " + std::string(field.name) + " de la tabla " + name +
-                    " no es como la creó Convenios, y no se le pueden poner sus reglas; no se cambió nada");
-            statement.insert(at, " CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
+            const std::string rule = sql::ruleName(*table, field);
+            changes.push_back("DROP CONSTRAINT IF EXISTS " + rule);
+            if (std::ranges::count(numeric, std::string(table->name) + "." + std::string(field.name)))
+                changes.push_back("ALTER COLUMN " + std::string(field.name) + " TYPE integer");
+            if (const std::string condition = sql::columnRule(*table, field, connection.engine()); !condition.empty())
+                changes.push_back("ADD CONSTRAINT " + rule + " CHECK (" + condition + ")");
         }
-        script += "UPDATE sqlite_schema SET sql = '" + replaceAll(statement, "'", "''") +
-                  "' WHERE type = 'table' AND name = '" + name + "';\n";
+        script += "ALTER TABLE " + std::string(table->name) + " " + join(changes, ", ") + ";\n";
     }
-    if (!postgres) {
-        std::vector<sql::CellRow> cookie;
-        connection.run("PRAGMA schema_version", {}, &cookie).orThrow();
-        // Other connections see by the schema's number that it changed, and read it again.
-        script = "PRAGMA writable_schema = ON;\n" + script +
-                 "PRAGMA schema_version = " + std::to_string(std::stoll(sql::textOf(cookie.at(0).at(0))) + 1) +
-                 ";\nPRAGMA writable_schema = RESET;\n";
-    }
-    connection.runScript(script + "UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion))
-        .orThrow();
+    connection.runScript(script).orThrow();
+}
+
+void changeRules(sql::Connection& connection) {
+    if (connection.engine() == sql::Engine::PostgreSQL)
+        changeRulesPostgres(connection);
+    else
+        sql::replaceSqliteRules(connection, storedTables(connection));
+    connection.runScript("UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion)).orThrow();
 }
 
 bool upgradable(const std::string& version) {
-    return version == "1" || version == "2";
+    return version == "1" || version == "2" || version == "3";
 }
 
 /// How long a program waits for another that is bringing the same SQLite database to this version, as it says.
