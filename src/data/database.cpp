@@ -7,15 +7,14 @@
 #include <memory>
 #include <variant>
 
+#include "data/schema_changes.h"
 #include "data/tables.h"
 #include "runtime/files.h"
-#include "sql/sqlite_rules.h"
 
 namespace convenios {
 namespace {
 
-// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column. 4: whole numbers are
-// integer again on PostgreSQL, and the kinds follow how the module reads each column.
+// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column.
 constexpr int schemaVersion = 4;
 const std::string versionTable = "KHD_ESQUEMA";
 
@@ -108,17 +107,6 @@ std::string shownValue(const sql::Cell& cell) {
     return shown + "'";
 }
 
-/// The tables of the schema that the database holds: one added since the previous version is made afterwards.
-std::vector<const sql::TableDefinition*> storedTables(sql::Connection& connection) {
-    const std::vector<std::string> names = connection.tableNames();
-    std::vector<const sql::TableDefinition*> tables;
-    for (const sql::TableDefinition* table : schema())
-        if (table->stored() &&
-            std::ranges::any_of(names, [&](const std::string& name) { return sameText(name, table->name); }))
-            tables.push_back(table);
-    return tables;
-}
-
 /// One line for each value that breaks the rule of its column: the table, the row by its key, the column, the value.
 void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& table, std::vector<std::string>& lines) {
     std::vector<const Field*> ruled;
@@ -176,106 +164,15 @@ void requireRulesMet(sql::Connection& connection) {
         ". Corríjalos y ábrala de nuevo; no se cambió nada");
 }
 
-/// The whole-number columns, which a build of version 3 made numeric on PostgreSQL, and which are integer again.
-std::vector<std::string> numericWholeNumbers(sql::Connection& connection) {
-    std::vector<std::string> wanted;
-    for (const sql::TableDefinition* table : storedTables(connection))
-        for (const Field& field : table->fields)
-            if (const FieldKind kind = field.type.kind; kind == FieldKind::Byte || kind == FieldKind::Short ||
-                                                        kind == FieldKind::Long || kind == FieldKind::Time)
-                wanted.push_back("'" + std::string(table->name) + "." + std::string(field.name) + "'");
-    std::vector<sql::CellRow> rows;
-    connection
-        .run(
-            "SELECT upper(c.relname) || '.' || upper(a.attname) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
-            " WHERE c.relnamespace = current_schema()::regnamespace AND a.atttypid = 'numeric'::regtype"
-            " AND upper(c.relname) || '.' || upper(a.attname) IN (" +
-                join(wanted, ", ") + ")",
-            {}, &rows)
-        .orThrow();
-    std::vector<std::string> columns;
-    for (const sql::CellRow& row : rows) columns.push_back(sql::textOf(row[0]));
-    return columns;
-}
-
-/// PostgreSQL changes no column's type under a view or rule, a generated column, a trigger's condition, a row policy
-/// or a function's body that uses it: such an object of another program's is named, for the user to drop it and make
-/// it again after the upgrade. Indexes, constraints and defaults the server makes again itself.
-void requireNothingUses(sql::Connection& connection, const std::vector<std::string>& columns) {
-    if (columns.empty()) return;
-    std::vector<std::string> quoted;
-    for (const std::string& column : columns) quoted.push_back("'" + column + "'");
-    std::vector<sql::CellRow> users;
-    connection
-        .run(
-            "SELECT * FROM (SELECT CASE d.classid"
-            " WHEN 'pg_rewrite'::regclass THEN (SELECT CASE WHEN r.rulename <> '_RETURN' THEN 'la regla ' || r.rulename"
-            " || ' de la tabla ' || v.relname WHEN v.relkind = 'm' THEN 'la vista materializada ' || v.relname"
-            " ELSE 'la vista ' || v.relname END FROM pg_rewrite r JOIN pg_class v ON v.oid = r.ev_class WHERE r.oid = d.objid)"
-            " WHEN 'pg_trigger'::regclass THEN (SELECT 'el disparador ' || g.tgname || ' de la tabla ' || c.relname"
-            " FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid WHERE g.oid = d.objid)"
-            " WHEN 'pg_policy'::regclass THEN (SELECT 'la política ' || p.polname || ' de la tabla ' || c.relname"
-            " FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid WHERE p.oid = d.objid)"
-            " WHEN 'pg_proc'::regclass THEN (SELECT 'la función ' || p.proname FROM pg_proc p WHERE p.oid = d.objid)"
-            // A generated column's expression is its default, or on later servers the column itself.
-            " WHEN 'pg_attrdef'::regclass THEN (SELECT 'la columna generada ' || g.attname || ' de la tabla ' || t.relname"
-            " FROM pg_attrdef f JOIN pg_attribute g ON g.attrelid = f.adrelid AND g.attnum = f.adnum"
-            " WHERE f.oid = d.objid AND g.attgenerated <> '')"
-            " ELSE (SELECT 'la columna generada ' || g.attname || ' de la tabla ' || t.relname FROM pg_attribute g"
-            " WHERE g.attrelid = d.objid AND g.attnum = d.objsubid) END AS named,"
-            " upper(t.relname) || '.' || upper(a.attname) AS used"
-            " FROM pg_depend d JOIN pg_class t ON t.oid = d.refobjid"
-            " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid"
-            " WHERE d.refclassid = 'pg_class'::regclass AND t.relnamespace = current_schema()::regnamespace"
-            " AND (d.classid IN ('pg_rewrite'::regclass, 'pg_trigger'::regclass, 'pg_policy'::regclass, 'pg_proc'::regclass,"
-            " 'pg_attrdef'::regclass)"
-            " OR d.classid = 'pg_class'::regclass AND d.objid = t.oid AND d.objsubid > 0)"
-            " AND upper(t.relname) || '.' || upper(a.attname) IN (" +
-                join(quoted, ", ") + ")) AS users WHERE named IS NOT NULL ORDER BY 2, 1",
-            {}, &users)
-        .orThrow();
-    if (users.empty()) return;
-    const std::string user = sql::textOf(users.front()[0]);
-    const std::string it = user.starts_with("la ") ? "la" : "lo";
-    throw DatabaseError(
-        user + " usa la columna " + sql::textOf(users.front()[1]) +
-        ", cuyo tipo vuelve a ser integer, como en las versiones 1 y 2, y el servidor no cambia el tipo "
-        "de una columna en uso. Bórre" +
-        it + ", abra la base de datos y vuelva a crear" + it + "; no se cambió nada");
-}
-
-/// On PostgreSQL the rules are replaced, and the whole numbers that version 3 made numeric are integer again, by the
-/// tables' owner.
-void changeRulesPostgres(sql::Connection& connection) {
-    const std::vector<std::string> numeric = numericWholeNumbers(connection);
-    requireNothingUses(connection, numeric);
-    std::string script;
-    for (const sql::TableDefinition* table : storedTables(connection)) {
-        std::vector<std::string> changes;
-        for (const Field& field : table->fields) {
-            if (field.type.kind == FieldKind::RowId) continue;
-            const std::string rule = sql::ruleName(*table, field);
-            changes.push_back("DROP CONSTRAINT IF EXISTS " + rule);
-            if (std::ranges::count(numeric, std::string(table->name) + "." + std::string(field.name)))
-                changes.push_back("ALTER COLUMN " + std::string(field.name) + " TYPE integer");
-            if (const std::string condition = sql::columnRule(*table, field, connection.engine()); !condition.empty())
-                changes.push_back("ADD CONSTRAINT " + rule + " CHECK (" + condition + ")");
-        }
-        script += "ALTER TABLE " + std::string(table->name) + " " + join(changes, ", ") + ";\n";
-    }
-    connection.runScript(script).orThrow();
-}
-
-void changeRules(sql::Connection& connection) {
-    if (connection.engine() == sql::Engine::PostgreSQL)
-        changeRulesPostgres(connection);
-    else
-        sql::replaceSqliteRules(connection, storedTables(connection));
-    connection.runScript("UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion)).orThrow();
-}
-
 bool upgradable(const std::string& version) {
     return version == "1" || version == "2" || version == "3";
+}
+
+/// The table of the novelties written after a liquidation, with the rights that the other roles have on the
+/// novelties.
+void makeNoveltiesAfterLiquidation(sql::Connection& connection) {
+    connection.runScript(sql::creationScript(NVLQ.definition(), connection.engine())).orThrow();
+    grantLike(connection, NVLQ.definition().name, NVNV.definition().name);
 }
 
 /// How long a program waits for another that is bringing the same SQLite database to this version, as it says.
@@ -313,8 +210,14 @@ void upgrade(sql::Connection& connection) {
     const std::string version = storedVersion();
     if (!upgradable(version)) return;
     try {
+        requireOwner(connection);
+        requireColumns(connection, version);
         requireRulesMet(connection);
         changeRules(connection);
+        addMissingIndexes(connection);
+        connection.runScript("UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion)).orThrow();
+        if (!std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name)))
+            makeNoveltiesAfterLiquidation(connection);
     } catch (const DatabaseError& error) {
         throw DatabaseError("Su esquema es de la versión " + version + " y no se pudo llevar a la " +
                             std::to_string(schemaVersion) + ": " + error.what());
@@ -332,8 +235,8 @@ void checkVersion(sql::Connection& connection) {
             "Su esquema es de la versión " + version + " y este programa usa la " + std::to_string(schemaVersion));
 }
 
-/// A database written before the closing kept track of the novelties written after a liquidation gets the table that
-/// does, empty: what was written until now is taken as liquidated. On PostgreSQL it takes a role that may create it.
+/// A database of this version that lacks the table of the novelties written after a liquidation gets it, empty: what
+/// was written until now is taken as liquidated. On PostgreSQL it takes a role that may create it.
 void addNoveltiesAfterLiquidation(sql::Connection& connection) {
     if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
     Transaction transaction;
@@ -341,7 +244,7 @@ void addNoveltiesAfterLiquidation(sql::Connection& connection) {
     transaction.lock("Esquema NVLQ");
     if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
     try {
-        connection.runScript(sql::creationScript(NVLQ.definition(), connection.engine())).orThrow();
+        makeNoveltiesAfterLiquidation(connection);
     } catch (const DatabaseError& error) {
         throw DatabaseError("Le falta la tabla NVLQ de las novedades por liquidar, y no se pudo crear: " +
                             std::string(error.what()) + ". Ábrala una vez con el rol dueño de la base de datos");

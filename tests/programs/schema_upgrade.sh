@@ -15,12 +15,6 @@ snapshot() {
     fi
 }
 
-# An empty database of that version, as the program of that version created it.
-previous_database() {
-    new_database "$1"
-    CONVENIOS_DATABASE=$database engine-sql <"fixtures/previous/$2.$1.sql" >/dev/null
-}
-
 # Engines, the versions that took it, a row that breaks a rule of this one, and the line that lists it: table, row,
 # column and value.
 cases=$(

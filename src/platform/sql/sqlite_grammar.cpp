@@ -122,6 +122,25 @@ bool cutRule(std::string_view text, const std::vector<SqliteToken>& tokens, std:
     return kept == 0;
 }
 
+/// The rule goes before the column's first rule, so that SQLite, which tries them in their order, names it when a
+/// value breaks it; or last, where the column has none.
+Edit ruleInserted(std::string_view text, const std::vector<SqliteToken>& tokens,
+    std::pair<std::size_t, std::size_t> range, const ColumnRule& rule) {
+    const std::string written = "CONSTRAINT \"" + rule.name + "\" CHECK (" + rule.condition + ")";
+    for (std::size_t at = range.first + 1; at < range.second; ++at) {
+        if (isSign(text, tokens[at], '(')) at = closing(text, tokens, at);
+        const bool named =
+            isWord(text, tokens[at], "CONSTRAINT") && at + 2 < range.second && isWord(text, tokens[at + 2], "CHECK");
+        // The previous one of its name is being cut out.
+        if (named && sameText(tokenValue(text, tokens[at + 1]), rule.name) && at + 3 < range.second) {
+            at = closing(text, tokens, at + 3);
+            continue;
+        }
+        if (named || isWord(text, tokens[at], "CHECK")) return {tokens[at].begin, tokens[at].begin, written + " "};
+    }
+    return {tokens[range.second - 1].end, tokens[range.second - 1].end, " " + written};
+}
+
 }  // namespace
 
 std::vector<SqliteToken> sqliteTokens(std::string_view text) {
@@ -169,11 +188,9 @@ std::string withColumnRules(std::string_view text, const std::vector<ColumnRule>
                 edits.back().begin = tokens[range.first - 1].begin;
             if (!own) continue;
             found = true;
-            if (!rule.condition.empty())
-                edits.push_back({tokens[range.second - 1].end, tokens[range.second - 1].end,
-                    " CONSTRAINT \"" + rule.name + "\" CHECK (" + rule.condition + ")"});
+            if (!rule.condition.empty()) edits.push_back(ruleInserted(text, tokens, range, rule));
         }
-        if (!found) throw DatabaseError("le falta la columna " + rule.column);
+        if (!found) throw DatabaseError("no tiene la columna " + rule.column);
     }
     std::ranges::sort(edits, [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
     std::string result(text);

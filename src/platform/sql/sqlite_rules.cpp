@@ -47,33 +47,6 @@ std::string refusal(const std::string& table, const std::string& column, const s
     return "la columna " + column + " de la tabla " + table + " " + what + "; no se cambió nada";
 }
 
-/// The table's statement with the new rules, which SQLite is found to take: a table of that statement is made in a
-/// savepoint and undone. The rule that it does not take is named.
-std::string newStatement(Connection& connection, const std::string& table, const std::string& statement,
-    const std::vector<ColumnRule>& rules) {
-    const auto taken = [&](const std::vector<ColumnRule>& some, std::string& words) {
-        const std::string probe = renamedTable(withColumnRules(statement, some), "temp.convenios_regla");
-        connection.runScript("SAVEPOINT regla").orThrow();
-        const Status status = connection.runScript(probe);
-        (void)connection.runScript("ROLLBACK TO regla; RELEASE regla");
-        words = status.driverMessage;
-        return !status.failed();
-    };
-    std::string words;
-    try {
-        if (taken(rules, words)) return withColumnRules(statement, rules);
-        for (const ColumnRule& rule : rules)
-            if (!taken({rule}, words))
-                throw DatabaseError(refusal(table, rule.column, "no toma su regla nueva (" + words + ")"));
-    } catch (const DatabaseError& error) {
-        if (std::string_view(error.what()).starts_with("la columna")) throw;
-        throw DatabaseError("la tabla " + table + " " + error.what() +
-                            ", y no se le pueden poner sus reglas; no se "
-                            "cambió nada");
-    }
-    throw DatabaseError("la tabla " + table + " no toma sus reglas nuevas (" + words + "); no se cambió nada");
-}
-
 /// Every column of every table has the name, type, default, NULL, key and hiding that it had.
 void requireSameColumns(Connection& connection, const Columns& before) {
     Columns after;
@@ -100,39 +73,67 @@ std::vector<std::string> breakingValues(const Field& field) {
         "-1", "4294967296"};
 }
 
-/// Each rule is in force: a row that breaks it alone is refused in its name. The rows are tried in a savepoint and
-/// undone; the columns that take no NULL and have no default get a 0.
-void requireRulesInForce(Connection& connection, const TableDefinition& table) {
-    const std::string name(table.name);
-    std::vector<std::string> required;
-    for (const CellRow& row :
-        rowsOf(connection,
-            "SELECT name FROM pragma_table_xinfo($1) WHERE \"notnull\" AND dflt_value IS NULL AND pk = 0 AND hidden = 0",
-            {name}))
-        required.push_back(textOf(row[0]));
-    for (const ColumnRule& rule : rulesOf(table)) {
-        if (rule.condition.empty()) continue;
-        std::vector<std::string> columns{rule.column}, values{""};
-        for (const std::string& other : required)
-            if (!sameText(other, rule.column))
-                columns.push_back("\"" + replaceAll(other, "\"", "\"\"") + "\""), values.push_back("0");
-        bool refused = false;
-        for (const std::string& value : breakingValues(table.field(rule.column))) {
-            values[0] = value;
-            connection.runScript("SAVEPOINT regla").orThrow();
-            const Status status = connection.run(
-                "INSERT INTO " + name + " (" + join(columns, ", ") + ") VALUES (" + join(values, ", ") + ")");
-            (void)connection.runScript("ROLLBACK TO regla; RELEASE regla");
-            if ((refused = status.driverMessage == "CHECK constraint failed: " + rule.name)) break;
-        }
-        if (!refused) throw DatabaseError(refusal(name, rule.column, "no quedó con su regla nueva"));
+const std::string probe = "convenios_regla";
+
+/// The rule is in force on the probe: a row that breaks it alone is refused in its name. The columns that take no
+/// NULL and have no default get a 0.
+bool inForce(Connection& connection, const TableDefinition& table, const ColumnRule& rule) {
+    std::vector<std::string> columns{rule.column}, values{""};
+    for (const CellRow& row : rowsOf(connection,
+             "SELECT name FROM pragma_table_xinfo($1, 'temp') WHERE \"notnull\" AND dflt_value IS NULL AND pk = 0"
+             " AND hidden = 0",
+             {probe}))
+        if (!sameText(textOf(row[0]), rule.column))
+            columns.push_back("\"" + replaceAll(textOf(row[0]), "\"", "\"\"") + "\""), values.push_back("0");
+    for (const std::string& value : breakingValues(table.field(rule.column))) {
+        values[0] = value;
+        const Status status = connection.run(
+            "INSERT INTO temp." + probe + " (" + join(columns, ", ") + ") VALUES (" + join(values, ", ") + ")");
+        if (status.driverMessage == "CHECK constraint failed: " + rule.name) return true;
     }
+    return false;
+}
+
+/// Whether SQLite takes the statement, as a table of the temporary schema made in a savepoint and undone, and holds
+/// each rule of `probed` in force there. Its words, where it does not take it, go to `failure`.
+bool taken(Connection& connection, const TableDefinition& table, const std::string& statement,
+    const std::vector<ColumnRule>& probed, std::string& failure) {
+    connection.runScript("SAVEPOINT regla").orThrow();
+    const Status made = connection.runScript(renamedTable(statement, "temp." + probe));
+    failure = made.driverMessage;
+    bool good = !made.failed();
+    for (const ColumnRule& rule : probed)
+        if (good && !rule.condition.empty() && !inForce(connection, table, rule)) good = false;
+    (void)connection.runScript("ROLLBACK TO regla; RELEASE regla");
+    return good;
+}
+
+/// The table's statement with the new rules, which SQLite is found to take and to hold in force. The column whose
+/// rule it does not is named.
+std::string newStatement(
+    Connection& connection, const TableDefinition& table, const std::string& name, const std::string& statement) {
+    const std::vector<ColumnRule> rules = rulesOf(table);
+    std::string failure;
+    try {
+        const std::string changed = withColumnRules(statement, rules);
+        if (taken(connection, table, changed, rules, failure)) return changed;
+        for (const ColumnRule& rule : rules)
+            if (!taken(connection, table, withColumnRules(statement, {rule}), {rule}, failure))
+                throw DatabaseError(refusal(name, rule.column,
+                    failure.empty() ? "no hace cumplir su regla nueva" : "no toma su regla nueva (" + failure + ")"));
+    } catch (const DatabaseError& error) {
+        if (std::string_view(error.what()).starts_with("la columna")) throw;
+        throw DatabaseError(
+            "la tabla " + name + " " + error.what() + ", y no se le pueden poner sus reglas; no se cambió nada");
+    }
+    throw DatabaseError("la tabla " + name + " no toma sus reglas nuevas (" + failure + "); no se cambió nada");
 }
 
 }  // namespace
 
 void replaceSqliteRules(Connection& connection, const std::vector<const TableDefinition*>& tables) {
     const Columns before = columnsOfEveryTable(connection);
+    std::vector<std::pair<std::string, std::string>> statements;
     std::string script;
     for (const TableDefinition* table : tables) {
         const std::vector<CellRow> found =
@@ -140,8 +141,8 @@ void replaceSqliteRules(Connection& connection, const std::vector<const TableDef
                 {std::string(table->name)});
         if (found.size() != 1) throw DatabaseError("le falta la tabla " + std::string(table->name));
         const std::string name = textOf(found[0][0]);
-        const std::string statement = newStatement(connection, name, textOf(found[0][1]), rulesOf(*table));
-        script += "UPDATE sqlite_schema SET sql = '" + replaceAll(statement, "'", "''") +
+        statements.emplace_back(name, newStatement(connection, *table, name, textOf(found[0][1])));
+        script += "UPDATE sqlite_schema SET sql = '" + replaceAll(statements.back().second, "'", "''") +
                   "' WHERE type = 'table' AND name = '" + replaceAll(name, "'", "''") + "';\n";
     }
     const std::string cookie = textOf(rowsOf(connection, "PRAGMA schema_version").at(0).at(0));
@@ -152,7 +153,12 @@ void replaceSqliteRules(Connection& connection, const std::vector<const TableDef
     if (written.failed()) (void)connection.runScript("PRAGMA writable_schema = RESET");
     written.orThrow();
     requireSameColumns(connection, before);
-    for (const TableDefinition* table : tables) requireRulesInForce(connection, *table);
+    // What SQLite reads now is what was found in force.
+    for (const auto& [name, statement] : statements)
+        if (textOf(rowsOf(connection, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = $1", {name})
+                       .at(0)
+                       .at(0)) != statement)
+            throw DatabaseError("la tabla " + name + " no quedó con sus reglas nuevas; no se cambió nada");
 }
 
 }  // namespace convenios::sql
