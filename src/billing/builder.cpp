@@ -31,8 +31,8 @@ std::string supplyStatement() {
            printableConcepts() + " AND " + clip(GLO.FILTRADO) + " ORDER BY " + clip(GLO.ORDEN);
 }
 
-/// The row of that statement in WQBS. A deduction's value is negative. The third party and the reference stay as
-/// stored, so that the accounting lines are matched to them by bytes.
+/// The row of that statement in WQBS, its codes upper-cased and clipped, as the accounting lines are matched to them.
+/// A deduction's value is negative.
 QlmlcRow selectedRow() {
     const WqbsRecord& in = WQBS;
     QlmlcRow row;
@@ -62,8 +62,8 @@ QlmlcRow selectedRow() {
         .PROYECTO = upper(in.C31),
         .MCPCNS = upper(in.C39),
         .NROASIENTO = upper(in.C38),
-        .IDTERCERO = clip(in.C14),
-        .REFERENCIA1 = clip(in.C12),
+        .IDTERCERO = upper(clip(in.C14)),
+        .REFERENCIA1 = upper(clip(in.C12)),
         .FECHACTABLE = Date::fromIso(in.C16),
         .DETALLE = in.C15};
     return row;

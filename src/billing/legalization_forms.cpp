@@ -50,29 +50,30 @@ void Zqrb::RptCompSumMLCMan() {
         .builder = ZQRB::CREARQ,
         .points = 6,
         // Twelve amounts: each heading reads whole at six points, the two words of "Vr RetFuente" and "Valor Reteica"
-        // one over the other, and the texts keep the widths in which a telephone, a detail and an address read whole.
+        // one over the other, and stands two blanks (48) or more from the one before it. The texts keep the widths in
+        // which a name, a telephone and a detail of some words read whole; an address takes a second line sooner.
         .titlePoints = 6,
         .texts = {.nit = 490,
-            .beneficiary = 700,
-            .detail = 760,
-            .address = 620,
-            .telephone = 545,
-            .reference = 470,
+            .beneficiary = 675,
+            .detail = 700,
+            .address = 545,
+            .telephone = 540,
+            .reference = 468,
             .date = 470},
         .amounts =
             {
                 {"", "Vr Bruto", 600, &V::VR_BRUTO},
                 {"", "Vr Iva", 545, &V::VR_IVA},
-                {"Impuesto", "al Consumo", 500, &V::VR_HIPOCON},
-                {"Reteiva", "Rég. Simp.", 460, &V::VR_REGSIMP},
-                {"Reteiva", "Rég. Común", 530, &V::VR_REGCOMU},
+                {"Impuesto", "al Consumo", 523, &V::VR_HIPOCON},
+                {"Reteiva", "Rég. Simp.", 477, &V::VR_REGSIMP},
+                {"Reteiva", "Rég. Común", 537, &V::VR_REGCOMU},
                 {"Vr", "RetFuente", 470, &V::VR_RETFUENTE},
-                {"Tarifa", "Reteica", 320, nullptr},
+                {"Tarifa", "Reteica", 343, nullptr},
                 {"Valor", "Reteica", 440, &V::VR_RETICA, always},
-                {"Estampilla", "Prohospital", 480, &V::VR_EST_PROH, always},
-                {"Estampilla", "Prodesarrollo", 565, &V::VR_EST_PROD, always},
-                {"Estampilla", "Proanciano", 475, &V::VR_EST_PROA, always},
-                {"Estampilla", "Propolitécnico", 600, &V::VR_EST_PROP, always},
+                {"Estampilla", "Prohospital", 505, &V::VR_EST_PROH, always},
+                {"Estampilla", "Prodesarrollo", 588, &V::VR_EST_PROD, always},
+                {"Estampilla", "Proanciano", 500, &V::VR_EST_PROA, always},
+                {"Estampilla", "Propolitécnico", 624, &V::VR_EST_PROP, always},
             },
     };
     Legalization(form).run();

@@ -8,9 +8,11 @@ std::string entryKey(const Record& record) {
     return record.MCPCNS + '\0' + record.NROASIENTO;
 }
 
+/// The voucher, third party and reference, upper-cased and clipped: a line 't01' of 'f1' is of the row T01 of F1. The
+/// two are kept apart, so that '12' of '345' is no document '123' of '45'.
 template <class Record>
 std::string documentKey(const Record& record) {
-    return record.MCPCNS + '\0' + record.IDTERCERO + '\0' + record.REFERENCIA1;
+    return record.MCPCNS + '\0' + upper(clip(record.IDTERCERO)) + '\0' + upper(clip(record.REFERENCIA1));
 }
 
 bool isTagged(const QlmchRow& line, const Chart& chart) {
@@ -44,7 +46,8 @@ std::span<QlmchRow* const> LineIndex::taxLines(const QlmlcRow& row) {
 }
 
 bool sameDocument(const QlmlcRow& row, const QlmchRow& line) {
-    return line.MCPCNS == row.MCPCNS && line.IDTERCERO == row.IDTERCERO && line.REFERENCIA1 == row.REFERENCIA1;
+    return line.MCPCNS == row.MCPCNS && sameText(line.IDTERCERO, row.IDTERCERO) &&
+           sameText(line.REFERENCIA1, row.REFERENCIA1);
 }
 
 }  // namespace convenios

@@ -48,8 +48,9 @@ void CargarMovimientoContable(const Chart& chart, Trace& trace) {
     for (const LineLoader& loader : chart.loaders) {
         load(MCH, linesStatement(loader), trace, loader.tracePrefix, [&] {
             QlmchRow& line = QLMCH.add({});
-            static_cast<AccountingLine&>(line) = {upper(MCH.MCPCNS), upper(MCH.NROASIENTO), MCH.CUENTA,
-                clip(MCH.IDTERCERO), clip(MCH.REFERENCIA1), MCH.CPTCONVENIO, MCH.TIPO, MCH.VALOR};
+            // The third party and the reference stay as stored, as the trace shows them; they are matched upper-cased.
+            static_cast<AccountingLine&>(line) = {upper(MCH.MCPCNS), upper(MCH.NROASIENTO), MCH.CUENTA, MCH.IDTERCERO,
+                MCH.REFERENCIA1, MCH.CPTCONVENIO, MCH.TIPO, MCH.VALOR};
             line.loader = place;
             if (loader.tag) loader.tag(line, trace);
         });

@@ -104,7 +104,7 @@ void SupplySummary::ImprimirConcepto(const Band& line) {
 
 void SupplySummary::BuscarTercero() {
     static const ProRecord nobody;
-    const ProRecord* const found = QLPRO.find<ByThirdParty>(upper(QLMLC.IDTERCERO));
+    const ProRecord* const found = QLPRO.find<ByThirdParty>(QLMLC.IDTERCERO);
     const ProRecord& party = found ? *found : nobody;
     std::tie(RAZONSOCIAL, DIRECCION, TELEFONOS) = std::tie(party.RAZONSOCIAL, party.DIRECCION, party.TELEFONOS);
 }

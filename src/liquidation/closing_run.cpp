@@ -39,8 +39,6 @@ bool askToRegenerate(const CalendarKey& calendar, const std::string& key, const 
 std::string namedEmployees(const std::vector<std::string>& employees) {
     constexpr std::size_t shown = 10;
     std::vector<std::string> named(employees.begin(), employees.begin() + std::min(shown, employees.size()));
-    for (std::string& employee : named)
-        if (employee.empty()) employee = "(sin código)";
     std::string text = join(named, ", ");
     if (employees.size() > shown) text += " y " + std::to_string(employees.size() - shown) + " más";
     return text;

@@ -1,4 +1,6 @@
 // Wqrb:DelMLC: deletes the period's liquidation and its messages, whole or for the employee in EMP.
+#include <algorithm>
+
 #include "shell/calendar_lock.h"
 #include "shell/procedure_window.h"
 #include "shell/progress_area.h"
@@ -12,26 +14,45 @@ bool particular() {
     return sameText(GLO.DELMLC, "Particular");
 }
 
-/// The period's key, and the employee's for a particular deletion. Codes compare by bytes, as the table's key does,
-/// so a convenio 'c01' beside C01 keeps its own liquidation.
-std::vector<sql::Cell> scopeKey() {
-    const CalendarId calendar = currentCalendar();
-    std::vector<sql::Cell> key{calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO};
-    if (particular()) key.emplace_back(clip(EMP.EMPLEADO));
-    return key;
+/// The calendars of the period as the movement stores them: convenio, year, month and period compare upper-cased and
+/// clipped, so 'c01' is C01 to the deletion. Case is ignored here rather than in SQL, so that each row is deleted by
+/// the table's key.
+std::vector<CalendarId> calendarsInScope() {
+    const CalendarId wanted = currentCalendar();
+    std::vector<CalendarId> calendars;
+    const auto periods = sql::session().select("SELECT DISTINCT CONVENIO, ANO, MES, PERIODO FROM MLC");
+    for (const sql::CellRow& period : *periods) {
+        CalendarId stored{
+            sql::textOf(period[0]), sql::textOf(period[1]), sql::textOf(period[2]), sql::textOf(period[3])};
+        if (sameText(stored.CONVENIO, wanted.CONVENIO) && sameText(stored.ANO, wanted.ANO) &&
+            sameText(stored.MES, wanted.MES) && sameText(stored.PERIODO, wanted.PERIODO))
+            calendars.push_back(std::move(stored));
+    }
+    return calendars;
 }
 
-std::string inScope() {
-    return std::string(periodIs) + (particular() ? " AND EMPLEADO = $5" : "");
+std::vector<sql::Cell> keyOf(const CalendarId& calendar) {
+    return {calendar.CONVENIO, calendar.ANO, calendar.MES, calendar.PERIODO};
 }
 
-/// The employees of the rows in scope, as they are stored.
-std::vector<sql::CellRow> employeesInScope() {
-    return *sql::session().select("SELECT DISTINCT EMPLEADO FROM MLC WHERE " + inScope(), scopeKey());
+/// The employees of the calendar's rows, as stored. A particular deletion takes the employee in EMP whatever the case.
+std::vector<std::string> employeesInScope(const CalendarId& calendar) {
+    std::vector<std::string> employees;
+    const auto rows =
+        sql::session().select(std::string("SELECT DISTINCT EMPLEADO FROM MLC WHERE ") + periodIs, keyOf(calendar));
+    for (const sql::CellRow& row : *rows)
+        if (!particular() || sameText(sql::textOf(row.front()), EMP.EMPLEADO))
+            employees.push_back(sql::textOf(row.front()));
+    return employees;
 }
 
-bool ExisteLiquidacion() {
-    return !sql::session().select("SELECT 1 FROM MLC WHERE " + inScope() + " LIMIT 1", scopeKey())->empty();
+/// The employee of a particular deletion must have rows as spelt.
+bool ExisteLiquidacion(const std::vector<CalendarId>& calendars) {
+    return std::ranges::any_of(calendars, [](const CalendarId& calendar) {
+        const std::vector<std::string> employees = employeesInScope(calendar);
+        return std::ranges::any_of(
+            employees, [](const std::string& employee) { return !particular() || employee == clip(EMP.EMPLEADO); });
+    });
 }
 
 /// Progress is measured against the whole table, whose rows are in `GLO.HORAS`.
@@ -44,17 +65,20 @@ void showDeleted(std::string_view employee, std::int64_t rows) {
     display();
 }
 
-void BorrarMovimiento() {
+/// Each employee whose movement goes is due to be liquidated again, as one whose novelties were written after the
+/// liquidation: until then the calendar does not close, and the novelties are not left uninvoiced.
+void BorrarMovimiento(const std::vector<CalendarId>& calendars) {
     const std::string statement = std::string("DELETE FROM MLC WHERE ") + periodIs + " AND EMPLEADO = $5";
     GLO.HRAINI = timeOfDay();
     GLO.HORAS = static_cast<Real>(MLC.records());
     GLO.NMBEMP = "Borrando Liquidacion Anterior";
-    std::vector<sql::Cell> key = scopeKey();
-    key.resize(5);
-    for (const sql::CellRow& employee : employeesInScope()) {
-        key[4] = employee.front();
-        showDeleted(sql::textOf(employee.front()), sql::session().write(statement, key).orThrow().changes);
-    }
+    for (const CalendarId& calendar : calendars)
+        for (const std::string& employee : employeesInScope(calendar)) {
+            std::vector<sql::Cell> key = keyOf(calendar);
+            key.emplace_back(employee);
+            showDeleted(employee, sql::session().write(statement, key).orThrow().changes);
+            new_novelties::note(calendar, employee);
+        }
 }
 
 /// Messages carry no convenio or period, so a global deletion takes them all.
@@ -63,15 +87,21 @@ void BorrarMensajes() {
 }
 
 void ProcesarBorrado() {
-    if (!ExisteLiquidacion()) return;
+    if (!ExisteLiquidacion(calendarsInScope())) return;
     if (ask("Existe Liquidacion - Continua?", "Borrando Liquidacion", {{Answer::OK}, {Answer::No}}, Answer::OK) !=
         Answer::OK)
         return;
     const WaitCursor wait;
-    // A closed calendar keeps its invoiced movement, however long the window was open.
-    CalendarLock lock(currentCalendar());
+    // A closed calendar keeps its invoiced movement, however long the window was open. What is deleted is read again
+    // under the lock, of the calendars that were locked.
+    std::vector<CalendarId> locked = calendarsInScope();
+    locked.push_back(currentCalendar());
+    CalendarLock lock(locked);
     if (!lock.refuseClosed("Borrando Liquidacion")) return;
-    BorrarMovimiento();
+    std::vector<CalendarId> calendars = calendarsInScope();
+    std::erase_if(
+        calendars, [&](const CalendarId& calendar) { return std::ranges::find(locked, calendar) == locked.end(); });
+    BorrarMovimiento(calendars);
     BorrarMensajes();
     lock.commit();
 }

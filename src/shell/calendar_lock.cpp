@@ -118,7 +118,20 @@ std::vector<std::string> of(const CalendarId& calendar) {
     const auto rows = sql::session().selectNow(
         std::string("SELECT EMPLEADO FROM NVLQ WHERE ") + calendarIs + " ORDER BY EMPLEADO", keyOf(calendar));
     std::vector<std::string> employees;
-    for (const sql::CellRow& row : *rows) employees.push_back(sql::textOf(row.front()));
+    for (const sql::CellRow& row : *rows) {
+        const std::string employee = sql::textOf(row.front());
+        if (!employee.empty()) {
+            employees.push_back(employee);
+            continue;
+        }
+        // A novelty of a third party without an employee code is named by the third party it carries.
+        const auto parties = sql::session().selectNow(
+            "SELECT DISTINCT " + storedText("IDTERCERO") + " FROM NVNV WHERE " + calendarIs + " AND " +
+                storedText("EMPLEADO") + " = '' AND " + storedText("IDTERCERO") + " <> '' ORDER BY 1",
+            keyOf(calendar));
+        for (const sql::CellRow& party : *parties) employees.push_back(sql::textOf(party.front()) + " (tercero)");
+        if (parties->empty()) employees.push_back("(sin código)");
+    }
     return employees;
 }
 

@@ -66,7 +66,8 @@ void note(const CalendarId& calendar, std::string_view employee);
 void noteWhere(const std::string& condition);
 /// The calendar was liquidated, whole when the employee is blank.
 void liquidated(const CalendarId& calendar, std::string_view employee);
-/// The employees whose novelties of the calendar were written after its liquidation, read under its lock.
+/// The employees whose novelties of the calendar were written after its liquidation, read under its lock, as the user
+/// is told them: one without a code by the third parties of the calendar's novelties that have none, or "(sin código)".
 std::vector<std::string> of(const CalendarId& calendar);
 
 }  // namespace new_novelties

@@ -70,7 +70,8 @@ for engine in sqlite postgresql; do
     [ "$(movement)" = "$invoiced" ] || fail "a deletion answered late on $engine: $(movement)"
     expect_sound "a deletion answered late on $engine"
 
-    # At once: the deletion leaves the closing nothing to invoice, or is refused after it.
+    # At once: the deletion leaves the closing nothing to invoice, and the calendar open until it is liquidated again,
+    # or is refused after it.
     prepare $engine
     deletion "$(meeting)" >first.scenario
     closing C01 "Con Nomina" "$(meeting)" >second.scenario
@@ -79,7 +80,8 @@ for engine in sqlite postgresql; do
         told "deleting at once on $engine" second.out "$success"
         [ "$(movement)" = "$invoiced" ] || fail "deleting at once on $engine, refused: $(movement)"
     else
-        told "deleting at once on $engine" second.out "Proceso NO Terminado Satisfactoriamente"
+        told "deleting at once on $engine" second.out "Proceso NO Terminado Satisfactoriamente" \
+            "no se cerró: tiene novedades de E01, E02, T02 registradas después de su liquidación"
         expect "deleting at once on $engine" "SELECT (SELECT COUNT(*) FROM MLC), (SELECT COUNT(*) FROM FCT),
             (SELECT ESTADO FROM CPV WHERE CONVENIO = 'C01' AND MES = '03')" "0|0|"
     fi

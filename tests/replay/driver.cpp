@@ -309,11 +309,15 @@ bool Driver::performOnWindow(const std::string& verb, const Arguments& arguments
         Hands(desktop_).clickRow(arguments[0], text, verb == "double");
     else if (is("state", 1))
         say("value " + Hands(desktop_).state(arguments[0]));
+    else if (is("sideways", 1))
+        say("value " + Hands(desktop_).sideways(arguments[0]));
     else if (is("status", 0)) {
         const QLabel* const line = top().findChild<QLabel*>("?STATUS");
         say("value " + (line && !line->isHidden() ? line->text().toStdString() : ""));
     } else if (is("default", 0))
         say("value " + Hands(desktop_).drawnDefault());
+    else if (is("prompts", 0))
+        say("row " + Hands(desktop_).prompts());
     else if (is("mnemonics", 0))
         say("row " + (qobject_cast<QMessageBox*>(&top()) ? answers() : Hands(desktop_).mnemonics()));
     else if (is("headings", 1))

@@ -216,6 +216,12 @@ std::string Hands::state(const std::string& control) const {
     return text;
 }
 
+std::string Hands::sideways(const std::string& control) const {
+    const QScrollBar& across = *list(find(control)).horizontalScrollBar();
+    if (across.maximum() == 0) return "none";
+    return "scrolled " + std::to_string(across.value()) + " of " + std::to_string(across.maximum());
+}
+
 std::string Hands::headings(const std::string& control) const {
     const QTableView& view = list(find(control));
     std::vector<std::string> texts;
@@ -223,6 +229,16 @@ std::string Hands::headings(const std::string& control) const {
         if (!view.isColumnHidden(column))
             texts.push_back(
                 view.model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString().toStdString());
+    return join(texts, " | ");
+}
+
+std::string Hands::prompts() const {
+    std::vector<std::string> texts;
+    for (const QLabel* label : window_.findChildren<QLabel*>())
+        if (label->buddy() && !qobject_cast<const QLabel*>(label->buddy()) && label->isVisibleTo(&window_) &&
+            !label->text().trimmed().isEmpty())
+            texts.push_back(withoutMnemonic(label->text().trimmed().toStdString()) +
+                            (label->isEnabled() ? " enabled" : " disabled"));
     return join(texts, " | ");
 }
 

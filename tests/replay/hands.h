@@ -25,9 +25,14 @@ public:
     std::vector<std::string> read(const std::string& control);
     /// "hidden", "disabled", "read-only" or "enabled", then " focused" and " red" where they apply.
     std::string state(const std::string& control) const;
+    /// "none" when a list shows all of its columns, or "scrolled 120 of 340" across.
+    std::string sideways(const std::string& control) const;
     std::string headings(const std::string& control) const;
     /// The texts of the window's buttons, check boxes, tabs and prompts, with their "&", in the order of the tab key.
     std::string mnemonics() const;
+    /// "Letra : disabled | Tamaño : disabled": each prompt that names a field other than a display, and whether it
+    /// looks enabled.
+    std::string prompts() const;
     /// The text of the button drawn as the default, or nothing.
     std::string drawnDefault() const;
     /// The first control of that kind.

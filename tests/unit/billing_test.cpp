@@ -67,11 +67,11 @@ TEST_P(Billing, RowsTakeTheirLines) {
         {"the smaller row takes the shared lines, summed", "('A','V','1','T','R',20), ('B','V','1','T','R',10)",
             "('V','1','','','93959509','DB',30,''), ('V','2','T','R','236540','CR',3,''), ('V','3','T','R','236540','CR',4,'')",
             "A = 0; B bruto 30 fuente 7 = 30"},
-        {"party and reference compare by bytes: t and r are another document",
+        {"party and reference compare upper-cased: t and r are the document T and R, whose smaller row takes both",
             "('A','V','1','T','R',20), ('B','V','2','t','r',10)",
             "('V','1','','','93959509','DB',20,''), ('V','2','','','93959509','DB',10,''),"
             " ('V','3','t','r','236540','CR',4,''), ('V','4','T','R','236540','CR',3,'')",
-            "A bruto 20 fuente 3 = 20; B bruto 10 fuente 4 = 10"},
+            "A bruto 20 = 20; B bruto 10 fuente 7 = 10"},
         {"entries are numbered within each voucher", "('A','V7','1','T','R',1000), ('B','V8','1','T','R',2000)",
             "('V8','1','','','93959509','DB',2000,''), ('V7','1','','','93959509','DB',1000,''),"
             " ('V8','2','T','R','236540','CR',50,'')",
@@ -80,11 +80,11 @@ TEST_P(Billing, RowsTakeTheirLines) {
             "('A','V','1','T','R',10), ('B','W','9','T','R',20)",
             "('W','1','','','93959509','DB',77,''), ('V','1','','','93959509','DB',10,''), ('W','2','T','R','236540','CR',3,'')",
             "A bruto 10 = 10; B = 0"},
-        {"a credit turns the sign on the second gross account only; 'cr' is no credit",
+        {"a credit, 'cr' too, turns the sign on the second gross account only",
             "('A','V','1','T','R',10), ('B','V','2','T','R',20), ('C','V','3','T','R',-5), ('D','V','4','T','R',10)",
             "('V','1','','','93959511','CR',11,''), ('V','2','','','93959509','CR',21,''), ('V','3','','','93959511','CR',31,''),"
             " ('V','4','','','93959511','cr',12,'')",
-            "A bruto -11 = -11; B bruto 21 = 21; C bruto -5 = -5; D bruto 12 = 12"},
+            "A bruto -11 = -11; B bruto 21 = 21; C bruto -5 = -5; D bruto -12 = -12"},
         {"the company keeps its value when the line is used",
             "('A','V','1','1','R',10), ('B','V','1','900100200','R',20)", "('V','1','','','93959509','DB',11,'')",
             "A bruto 11 = 11; B bruto 20 = 20"},

@@ -90,12 +90,27 @@ TEST_P(EveryWindow, OpensWithItsHelpAndObeysARefusedRight) {
         "message [Sin permiso] El usuario admin no tiene permiso para esta opción.\nvalue 2\n");
 }
 
-/// What the keyboard reaches of a window as it opens has a letter, or a digit, each of its own.
+/// What the keyboard reaches of a window as it opens has a letter, or a digit, each of its own, and so has every prompt
+/// of a field.
 TEST_P(EveryWindow, GivesEachControlALetterOfItsOwn) {
-    const std::string transcript = replay("start " + GetParam() + "\nmnemonics\n");
+    const std::string transcript = replay("start " + GetParam() + "\nmnemonics\nprompts\n");
+    // A row's cells follow "row "; a row of none is "row" alone.
+    const auto lineAt = [&](std::size_t at) {
+        const std::size_t start = std::min(at + 5, transcript.find('\n', at + 1));
+        return transcript.substr(start, transcript.find('\n', at + 1) - start);
+    };
     const auto row = transcript.find("\nrow ");
     ASSERT_NE(row, std::string::npos) << transcript;
-    const std::string line = transcript.substr(row + 5, transcript.find('\n', row + 1) - row - 5);
+    const std::string line = lineAt(row);
+    const auto promptsRow = transcript.find("\nrow", row + 1);
+    ASSERT_NE(promptsRow, std::string::npos) << transcript;
+    std::string reached = replaceAll(line, "&", "");
+    for (char digit = '0'; digit <= '9'; ++digit) reached = replaceAll(reached, std::string(" (") + digit + ")", "");
+    for (const std::string& prompt : split(lineAt(promptsRow), '|')) {
+        const std::string shown = trim(prompt), text = shown.substr(0, shown.rfind(' '));
+        EXPECT_TRUE(text.empty() || reached.find(text) != std::string::npos)
+            << text << " is reached by no letter in " << line;
+    }
     std::map<std::string, std::string> owners;
     for (const std::string& item : split(line, '|')) {
         const std::string text = replaceAll(trim(item), "&&", "");

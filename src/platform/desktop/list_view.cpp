@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "desktop/column_widths.h"
 #include "desktop/qt_text.h"
 
 namespace convenios::desktop {
@@ -17,7 +18,8 @@ using Kind = ui::Event::Kind;
 
 class ListModel : public QAbstractTableModel {
 public:
-    ListModel(const ui::Control& control, QObject* parent) : QAbstractTableModel(parent), columns(control.columns) {}
+    ListModel(const ui::Control& control, QObject* parent)
+        : QAbstractTableModel(parent), columns(control.columns), headings(control.columns.size()) {}
 
     void replace(const ui::Control& control) {
         const bool resized = control.page.total != page.total;
@@ -36,7 +38,8 @@ public:
         if (orientation != Qt::Horizontal) return {};
         if (role == Qt::TextAlignmentRole) return alignment(section);
         if (role == Qt::AccessibleTextRole) return qt(columns[section].heading);
-        return role == Qt::DisplayRole ? ' ' + qt(columns[section].heading) + ' ' : QVariant();
+        const QString& heading = headings[section].isEmpty() ? qt(columns[section].heading) : headings[section];
+        return role == Qt::DisplayRole ? ' ' + QString(heading).replace('\n', " \n ") + ' ' : QVariant();
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -53,6 +56,8 @@ public:
     }
 
     std::vector<ui::Column> columns;
+    /// A heading as shown, over two lines where it is wider than what its column shows.
+    std::vector<QString> headings;
     ui::ListPage page;
 
 private:
@@ -64,7 +69,10 @@ private:
 
 namespace {
 
-constexpr int widestList = 1200, widestTextColumn = 330, cellMargins = 20, markWidth = 6, rowsShown = 11;
+constexpr int widestList = 1200, widestTextColumn = 330, markColumn = 26, rowsShown = 11;
+/// What a window puts around a list within the room that it takes of the screen, as WindowDialog bounds it.
+constexpr int windowMargins = 48, narrowestScreen = 1024;
+constexpr double windowShare = 0.95;
 
 /// Keeps a number apart from the text that follows it. A mark shows as its box alone.
 class PaddedCells : public QStyledItemDelegate {
@@ -169,20 +177,42 @@ void ListView::apply(const ui::Control& control) {
     askForVisibleRows();
 }
 
+/// As wide as the screen lets a window be, less what the window puts around the list; on a small screen or none, a
+/// list a window may hold.
+int ListView::room() const {
+    const int screenWidth = screen() ? screen()->availableSize().width() : 0;
+    return screenWidth >= narrowestScreen ? static_cast<int>(screenWidth * windowShare) - windowMargins : widestList;
+}
+
 QSize ListView::sizeHint() const {
     int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     for (int column = 0; column < model_->columnCount(); ++column)
-        width += isColumnHidden(column) ? 0 : widths_[column];
-    return {std::min(width, widestList),
+        width += isColumnHidden(column) ? 0 : columnWidth(column);
+    return {std::min(width, room()),
         horizontalHeader()->sizeHint().height() + rowsShown * verticalHeader()->defaultSectionSize() + 20};
 }
 
-/// Columns only grow, so that they stay still while the user scrolls. A number is never cut.
+/// What a cell's text takes beyond its own width: the blank on either side and the margins that the style draws, as it
+/// measures them itself, and a pixel of slack on either side.
+int ListView::cellMargins() const {
+    const int drawn = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * (fontMetrics().horizontalAdvance(' ') + drawn + 1);
+}
+
+int ListView::headingMargins() const {
+    const int drawn = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    return 2 * (horizontalHeader()->fontMetrics().horizontalAdvance(' ') + drawn + 1);
+}
+
+/// Columns only grow, so that they stay still while the user scrolls. A number is never cut; a text gives up width,
+/// down to its heading's widest line, only where the columns would not fit the room.
 void ListView::widenColumns() {
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics = fontMetrics(), headingMetrics = horizontalHeader()->fontMetrics();
+    const int cell = cellMargins(), head = headingMargins();
+    std::vector<int> narrowest(widths_.size());
     for (std::size_t index = 0; index < widths_.size(); ++index) {
         const ui::Column& column = model_->columns[index];
-        const bool text = column.picture.kind() == Picture::Kind::Text;
+        const bool text = column.picture.kind() == Picture::Kind::Text && !column.mark;
         const int usual = !model_->page.rows.empty() ? 0
                           : text                     ? std::min(column.picture.width(), 30) / 2
                                                      : column.picture.width();
@@ -190,12 +220,23 @@ void ListView::widenColumns() {
         for (const auto& row : model_->page.rows)
             width = std::max(width, metrics.horizontalAdvance(qt(row[index].text)));
         if (text) width = std::min(width, widestTextColumn);
+        width = column.mark ? markColumn : width + cell;
         const auto sharing = std::ranges::count(model_->columns, column.group, &ui::Column::group);
-        width = std::max({column.mark ? markWidth : width, metrics.horizontalAdvance(qt(column.heading)),
-                    static_cast<int>(metrics.horizontalAdvance(qt(column.group)) / sharing)}) +
-                cellMargins;
-        if (width > widths_[index]) setColumnWidth(static_cast<int>(index), widths_[index] = width);
+        const int group = static_cast<int>(headingMetrics.horizontalAdvance(qt(column.group)) / sharing) + head;
+        const int shown = std::max({width, group, widths_[index]});
+        QString& heading = model_->headings[index];
+        heading = headingLines(qt(column.heading), shown - head, headingMetrics);
+        widths_[index] = std::max(shown, widthOf(heading, headingMetrics) + head);
+        narrowest[index] = text ? std::max(widthOf(heading, headingMetrics) + head, group) : widths_[index];
     }
+    if (!widths_.empty()) emit model_->headerDataChanged(Qt::Horizontal, 0, static_cast<int>(widths_.size()) - 1);
+    std::vector<int> wanted = widths_;
+    for (std::size_t index = 0; index < wanted.size(); ++index)
+        if (model_->columns[index].hidden) wanted[index] = narrowest[index] = 0;
+    const int across = room() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth();
+    const std::vector<int> shown = fitted(wanted, narrowest, across);
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        if (!model_->columns[index].hidden) setColumnWidth(static_cast<int>(index), shown[index]);
 }
 
 void ListView::askForVisibleRows() {
@@ -243,8 +284,11 @@ void ListView::keyPressEvent(QKeyEvent* event) {
 /// The rows are what a clerk moves among, so Home and End go to the first and the last row, as Ctrl with them does,
 /// and not along the columns of the row.
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
-    return QTableView::moveCursor(action, modifiers);
+    if ((action != MoveHome && action != MoveEnd) || model_->rowCount() == 0)
+        return QTableView::moveCursor(action, modifiers);
+    // In the column where the row's highlight is seen, so that the list does not scroll sideways.
+    const int column = std::max(columnAt(0), 0);
+    return model_->index(action == MoveHome ? 0 : model_->rowCount() - 1, column);
 }
 
 void ListView::contextMenuEvent(QContextMenuEvent* event) {

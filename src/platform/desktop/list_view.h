@@ -29,6 +29,9 @@ private:
     void postRow(ui::Event::Kind kind, int row);
     void askForVisibleRows();
     void widenColumns();
+    int room() const;
+    int cellMargins() const;
+    int headingMargins() const;
 
     ListModel* model_;
     std::function<void(ui::Event)> post_;

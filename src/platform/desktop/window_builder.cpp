@@ -35,11 +35,18 @@ bool fillsWidth(const Control& control) {
            control.kind == Kind::Stack || control.kind == Kind::Sheet;
 }
 
-/// The field that a prompt before it names: the first of a row of fields, such as a period's year.
+bool takesInput(const Control& control) {
+    return control.kind >= Kind::Entry && control.kind != Kind::Progress && control.kind != Kind::Button &&
+           control.kind != Kind::Document && control.kind != Kind::Page;
+}
+
+/// The field that a prompt before it names: the first that takes input, such as a period's year in a row of fields or
+/// the first entry of a stack of rows. Without one, the control itself.
 const Control& promptedField(const Control& control) {
-    const bool fields =
-        control.kind == Kind::Row && !control.children.empty() && control.children.front().kind != Kind::Label;
-    return fields ? promptedField(control.children.front()) : control;
+    if (takesInput(control)) return control;
+    for (const Control& child : control.children)
+        if (const Control& field = promptedField(child); takesInput(field)) return field;
+    return control;
 }
 
 QLabel* buildDisplay(const Control& control, QWidget* parent) {
@@ -180,8 +187,7 @@ QWidget* WindowDialog::buildRow(const Control& row, std::size_t firstChild, QWid
             layout->addSpacing(8);
         layout->addWidget(build(child, holder), grows(child) ? 3 : fillsWidth(child) ? 1 : 0);
         // A label within a row names the field after it, whose letter it then carries.
-        const bool prompts = i > firstChild && row.children[i - 1].kind == Kind::Label && child.kind >= Kind::Entry &&
-                             child.kind != Kind::Progress && child.kind != Kind::Button;
+        const bool prompts = i > firstChild && row.children[i - 1].kind == Kind::Label && takesInput(child);
         if (prompts) static_cast<QLabel*>(widgets_[idOf(row.children[i - 1])])->setBuddy(widgets_[idOf(child)]);
     }
     if (row.kind == Kind::Row && !std::ranges::any_of(row.children, fillsWidth)) layout->addStretch();

@@ -148,6 +148,10 @@ void WindowDialog::apply(const ui::WindowState& state) {
         applyValue(id);
         applyVisibility(id);
     }
+    // A prompt is greyed with the field that it names, wherever it stands in its row.
+    for (int id = 1; id < std::ssize(controls_); ++id)
+        if (auto* prompt = qobject_cast<QLabel*>(widgets_[id]); prompt && prompt->buddy())
+            prompt->setEnabled(controls_[id]->enabled() && prompt->buddy()->isEnabled());
     if (focusRequested) focus(state_.focus);
     status_->setText(qt(state_.status));
     status_->setVisible(!state_.status.empty());

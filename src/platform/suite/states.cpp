@@ -91,7 +91,7 @@ std::string creditLine(std::string_view column) {
 }
 
 bool isCreditLine(std::string_view type) {
-    return isFlag(type, creditType);
+    return sameText(type, creditType);
 }
 
 bool isBilledDeduction(std::string_view type) {

@@ -40,7 +40,7 @@ std::string thirdParty(std::string_view column);
 std::string notThirdParty(std::string_view column);
 bool isThirdParty(std::string_view kind);
 
-/// An accounting line that credits: "CR" in its TIPO.
+/// An accounting line that credits: "CR" in its TIPO. The decomposition reads it upper-cased, and so takes "cr" too.
 std::string creditLine(std::string_view column = "MCH.TIPO");
 bool isCreditLine(std::string_view type);
 
