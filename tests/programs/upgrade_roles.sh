@@ -10,8 +10,10 @@ clerk=clerk_$$
 previous_database postgresql 2
 cat fixtures/company.sql fixtures/march_novelties.sql | CONVENIOS_DATABASE=$database engine-sql
 on_server "CREATE ROLE $clerk LOGIN"
-ask "$(sed -n '/^```sql/,/^```$/{/^```/!p}' "$tests/../docs/database.md" | sed "s/\bana\b/$clerk/g")"
-ask "CREATE SCHEMA $clerk AUTHORIZATION $clerk; UPDATE KHD_USUARIO SET GRUPO = 'ADM' WHERE USUARIO = '$clerk'"
+# The rights and the user that docs/database.md gives a second user, in its first two blocks.
+ask "$(awk '/^```sql/ { block++; inside = 1; next } /^```$/ { inside = 0 } inside && block <= 2' "$tests/../docs/database.md" |
+    sed "s/\bana\b/$clerk/g")"
+ask "CREATE SCHEMA $clerk AUTHORIZATION $clerk"
 as_clerk=${database/admin@/$clerk@}
 expect "the clerk's own schema comes first" "SET ROLE $clerk; SELECT current_schema()" "$clerk"
 
