@@ -10,9 +10,9 @@ clerk=clerk_$$
 previous_database postgresql 2
 cat fixtures/company.sql fixtures/march_novelties.sql | CONVENIOS_DATABASE=$database engine-sql
 on_server "CREATE ROLE $clerk LOGIN"
-# The rights and the user that docs/database.md gives a second user, in its first two blocks.
-ask "$(awk '/^```sql/ { block++; inside = 1; next } /^```$/ { inside = 0 } inside && block <= 2' "$tests/../docs/database.md" |
-    sed "s/\bana\b/$clerk/g")"
+# The rights of docs/database.md's first block, and the row of a user in the group of every right that it gives inline.
+ask "$(awk '/^```sql/ { block++; inside = 1; next } /^```$/ { inside = 0 } inside && block == 1' "$tests/../docs/database.md" |
+    sed "s/\bana\b/$clerk/g"); INSERT INTO KHD_USUARIO (USUARIO, GRUPO) VALUES ('$clerk', 'ADM')"
 ask "CREATE SCHEMA $clerk AUTHORIZATION $clerk"
 as_clerk=${database/admin@/$clerk@}
 expect "the clerk's own schema comes first" "SET ROLE $clerk; SELECT current_schema()" "$clerk"
