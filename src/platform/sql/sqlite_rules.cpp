@@ -79,11 +79,12 @@ const std::string probe = "convenios_regla";
 /// NULL and have no default get an empty text, or a 0 where their type says a number.
 bool inForce(Connection& connection, const TableDefinition& table, const ColumnRule& rule) {
     std::vector<std::string> columns{rule.column}, values{""};
-    for (const CellRow& row : rowsOf(connection,
-             "SELECT name, CASE WHEN instr(upper(type), 'CHAR') OR instr(upper(type), 'CLOB') OR instr(upper(type), 'TEXT')"
-             " THEN '''''' ELSE '0' END"
-             " FROM pragma_table_xinfo($1, 'temp') WHERE \"notnull\" AND dflt_value IS NULL AND pk = 0 AND hidden = 0",
-             {probe}))
+    for (const CellRow& row :
+        rowsOf(connection,
+            "SELECT name, CASE WHEN instr(upper(type), 'CHAR') OR instr(upper(type), 'CLOB') OR instr(upper(type), 'TEXT')"
+            " THEN '''''' ELSE '0' END"
+            " FROM pragma_table_xinfo($1, 'temp') WHERE \"notnull\" AND dflt_value IS NULL AND pk = 0 AND hidden = 0",
+            {probe}))
         if (!sameText(textOf(row[0]), rule.column))
             columns.push_back("\"" + replaceAll(textOf(row[0]), "\"", "\"\"") + "\""), values.push_back(textOf(row[1]));
     for (const std::string& value : breakingValues(table.field(rule.column))) {
