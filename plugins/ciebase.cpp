@@ -1,11 +1,13 @@
 // CIEBASE, a sample closing: one invoice for the period's rows within the classification and the supply mode.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "data/globals.h"
 #include "data/tables.h"
 #include "shell/progress_area.h"
 #include "shell/statements.h"
+#include "sql/schema.h"
 #include "suite/states.h"
 #include "suite/support.h"
 
@@ -92,7 +94,13 @@ Long writeInvoice() {
     const auto rows =
         MLC.execute("UPDATE MLC SET REFERENCIA2 = " + FNSQLFMT(number) + " WHERE " + rowsToInvoice()).orThrow().changes;
     if (rows == 0) return 0;
-    FCT.record() = {number, GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD, GLO.F_CIERRE, CNV.IDTERCERO, valueOf(number)};
+    // Each value is within what a value holds, and so was each invoice until now; their sum may not be.
+    const Real value = valueOf(number);
+    if (std::abs(value) >= sql::largestAmount)
+        throw std::runtime_error("La factura del calendario " + clip(GLO.CONVENIO) + " " + GLO.ANO + " " + GLO.MES +
+                                 " " + GLO.PRD + " vale 1e15 o más, más de lo que un valor admite; no se facturó " +
+                                 GLO.CONVENIO);
+    FCT.record() = {number, GLO.CONVENIO, GLO.ANO, GLO.MES, GLO.PRD, GLO.F_CIERRE, CNV.IDTERCERO, value};
     FCT.insert().orThrow();
     return static_cast<Long>(rows);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "data/schema_changes.h"
@@ -14,7 +15,8 @@
 namespace convenios {
 namespace {
 
-// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column.
+// 2: each column declares what it accepts. 3: what it accepts follows the kind of the column. 4: the kinds follow the
+// module's reads, and codes hold the characters of an allow-list; whole numbers are integer again on PostgreSQL.
 constexpr int schemaVersion = 4;
 const std::string versionTable = "KHD_ESQUEMA";
 
@@ -56,6 +58,9 @@ std::string storedVersion() {
     return rows->size() == 1 ? sql::textOf(rows->front().front()) : "desconocida";
 }
 
+/// What a code, a flag or a clipped code is made of, as the user is told: `sql::codeCharacters`.
+const std::string codeCharacters = ", hecho de letras latinas, cifras, espacios y los signos del teclado inglés";
+
 /// What the rule of the column asks for, as the user is told.
 std::string ruleText(const sql::TableDefinition& table, const Field& field) {
     const int width = field.type.size;
@@ -66,9 +71,9 @@ std::string ruleText(const sql::TableDefinition& table, const Field& field) {
             return (width > 0
                            ? "un texto de hasta " + std::to_string(width) + (width == 1 ? " carácter" : " caracteres")
                            : std::string("un texto")) +
-                   (kind == sql::TextKind::Code      ? " sin blancos al final ni caracteres de control"
+                   (kind == sql::TextKind::Code      ? " sin blancos al principio ni al final" + codeCharacters
                        : kind == sql::TextKind::Text ? ""
-                                                     : " sin caracteres de control");
+                                                     : " sin blancos al principio" + codeCharacters);
         }
         case FieldKind::Date: return "una fecha escrita como 2026-03-31, entre los años 1 y 9999";
         case FieldKind::Real:
@@ -77,30 +82,51 @@ std::string ruleText(const sql::TableDefinition& table, const Field& field) {
     }
 }
 
-/// Whether the character is one that a code refuses and a person reads as nothing or as a blank.
-bool unseen(char32_t c) {
-    return c < 32 || (c >= 127 && c <= 160) || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
-           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+/// The UTF-8 character that begins at `at`, and its length; none when those bytes are no character.
+std::optional<std::pair<char32_t, std::size_t>> characterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned lead = byte(at);
+    const std::size_t size = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
+    if (size == 0 || at + size > text.size()) return std::nullopt;
+    char32_t c = size == 1 ? lead : lead & (0x7F >> size);
+    for (std::size_t next = 1; next < size; ++next) {
+        if ((byte(at + next) & 0xC0) != 0x80) return std::nullopt;
+        c = c << 6 | (byte(at + next) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[size] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return std::pair{c, size};
 }
 
-/// A value as the user reads it in the list: quoted, with its control characters and odd blanks spelled.
+/// A value as the user reads it in the list: quoted, with every character that a code refuses spelled, and every byte
+/// that is no character.
 std::string shownValue(const sql::Cell& cell) {
     if (std::holds_alternative<std::monostate>(cell)) return "NULL";
     if (std::holds_alternative<double>(cell)) return sql::textOf(cell);
     const std::string text = sql::textOf(cell);
     std::string shown = "'";
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = size == 1 ? lead : lead & (0x7F >> size);
-        for (std::size_t next = 1; next < size && at + next < text.size(); ++next)
-            c = c << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
-        if (unseen(c)) {
-            char spelled[16];
-            std::snprintf(spelled, sizeof spelled, c < 128 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
+        const auto character = characterAt(text, at);
+        char spelled[16];
+        if (!character) {
+            std::snprintf(spelled, sizeof spelled, "\\x%02X", static_cast<unsigned char>(text[at++]));
             shown += spelled;
+            continue;
+        }
+        const auto [c, size] = *character;
+        if (sql::isCodeCharacter(c)) {
+            shown += c == '\'' ? "''" : text.substr(at, size);
         } else {
-            shown += text[at] == '\'' ? "''" : text.substr(at, size);
+            std::snprintf(spelled, sizeof spelled,
+                c < 128       ? "\\x%02X"
+                : c < 0x10000 ? "\\u%04X"
+                              : "\\U%08X",
+                static_cast<unsigned>(c));
+            shown += spelled;
         }
         at += size;
     }

@@ -25,82 +25,97 @@ struct Declaration {
 
 }  // namespace
 
-#define DECLARE(code, Record, ...)                                                       \
-    static const Declaration code##Declaration(                                          \
-        {#code, layoutOf<Record>(), __VA_ARGS__}, []() -> FileManager& { return code; }, \
-        []() -> void* { return &code.record(); })
+#define DECLARE(code, Record, ...)                                                \
+    static const Declaration code##Declaration(                                   \
+        {.name = #code, .fields = layoutOf<Record>() __VA_OPT__(, ) __VA_ARGS__}, \
+        []() -> FileManager& { return code; }, []() -> void* { return &code.record(); })
 
-// After the record come the keys, the name columns, the columns that accept NULL, the states, the clipped codes and the
-// free text (see sql/schema.h). A text column in none of these lists is a code.
+// After the record come its lists by name (see sql/schema.h), in this order: keys, names, nullable, codes, states,
+// clipped. A text column that none names, nor a key, is free text; docs/database.md tells which reads make each kind.
 #define TABLE(code, Record, ...)        \
     DECLARE(code, Record, __VA_ARGS__); \
     thread_local Table<Record> code(code##Declaration.definition)
 
-TABLE(AGC, AgcRecord, {uniqueKey("AGCLLAVE", {"AGRUPACION"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(CAD, CadRecord, {uniqueKey("CADLLAVE", {"AGRUPACION", "CONCEPTO"})}, {}, {}, {"SIGNO"});
-TABLE(CCO, CcoRecord, {uniqueKey("CCOLLAVE", {"CCOSTO"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(CCOV, CcovRecord, {uniqueKey("CCOVLLAVE", {"CONVENIO", "INDICETRC", "CODIGO"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(CNV, CnvRecord, {uniqueKey("CNVLLAVE", {"CONVENIO"}), key("CNVLLAVE1", {"DESCRIPCION"})}, {"DESCRIPCION"}, {}, {},
-    {"POLITICA", "PLTFCT"}, {"OBSERVACIONES", "INTERVENTOR", "RESPONSABLE", "DIRECCIONENVIO", "NOMBRECORTO", "OBJETO"});
-TABLE(CPR, CprRecord, {uniqueKey("CPRLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO"})}, {}, {}, {}, {},
-    {"DESCRIPCION"});
-TABLE(CPT, CptRecord, {uniqueKey("CPTLLAVE", {"CONCEPTO"})}, {}, {}, {"TIPO"}, {}, {"DESCRIPCION"});
-TABLE(CPTV, CptvRecord, {uniqueKey("CPTVLLAVE", {"CONVENIO", "CONCEPTO"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(CPV, CpvRecord, {uniqueKey("CPVLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO"})}, {}, {"ESTADO"}, {"ESTADO"}, {},
-    {"DESCRIPCION", "MENSAJE"});
-TABLE(
-    CRG, CrgRecord, {uniqueKey("CRGLLAVE", {"INFORME", "RENGLON"})}, {}, {}, {}, {"FORMATO", "AGRTIPO"}, {"CONSTANTE"});
-TABLE(CUE, CueRecord, {uniqueKey("CUELLAVE", {"COMPANIA", "CUENTA"})}, {}, {}, {"INDCPTORET"}, {}, {"DESCRIPCION"});
-TABLE(CVRV, CvrvRecord, {uniqueKey("CVRVLLAVE", {"CONVENIO", "CONCEPTO", "VARIABLE_"})}, {}, {}, {"DATO"});
-TABLE(DTR, DtrRecord, {uniqueKey("DTRLLAVE", {"INDICE"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(DTS, DtsRecord, {uniqueKey("DTSLLAVE", {"INDICE", "CODIGO"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(DTUP, DtupRecord, {key("DTUPLLAVE", {"COMPANIA", "INDICEPAPA", "CODIGOPAPA"})});
-TABLE(DTX, DtxRecord, {uniqueKey("DTXLLAVE", {"COMPANIA", "INDICE", "CODIGO"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(EMP, EmpRecord, {uniqueKey("EMPLLAVE", {"EMPLEADO"})}, {"APELLIDO", "NOMBRE"});
+// The columns of the administrative structure, which the classification filters and orders the movement on, and the
+// liquidation copies from the novelty into the movement as they are stored.
+#define STRUCTURE                                                                                                    \
+    "CCOSTO", "DPTO", "AREA", "OFICIO", "GRUPO", "SUBGRUPO", "UBICACION", "NIVEL", "SECCION", "SUC_CIA", "DIVISION", \
+        "SUBDIVISION", "PROYECTO", "CLASE_EMP", "REL_LABORAL", "REL_SINDICAL"
+
+TABLE(AGC, AgcRecord, .keys = {uniqueKey("AGCLLAVE", {"AGRUPACION"})});
+TABLE(CAD, CadRecord, .keys = {uniqueKey("CADLLAVE", {"AGRUPACION", "CONCEPTO"})}, .states = {"SIGNO"});
+TABLE(CCO, CcoRecord, .keys = {uniqueKey("CCOLLAVE", {"CCOSTO"})});
+TABLE(CCOV, CcovRecord, .keys = {uniqueKey("CCOVLLAVE", {"CONVENIO", "INDICETRC", "CODIGO"})});
+TABLE(CNV, CnvRecord, .keys = {uniqueKey("CNVLLAVE", {"CONVENIO"}), key("CNVLLAVE1", {"DESCRIPCION"})},
+    .names = {"DESCRIPCION"}, .clipped = {"POLITICA", "PLTFCT", "FORMATO", "IDTERCERO"});
+TABLE(CPR, CprRecord, .keys = {uniqueKey("CPRLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO"})});
+TABLE(CPT, CptRecord, .keys = {uniqueKey("CPTLLAVE", {"CONCEPTO"})}, .states = {"TIPO"});
+TABLE(CPTV, CptvRecord, .keys = {uniqueKey("CPTVLLAVE", {"CONVENIO", "CONCEPTO"})}, .codes = {"CPTCNV"});
+TABLE(CPV, CpvRecord, .keys = {uniqueKey("CPVLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO"})}, .nullable = {"ESTADO"},
+    .states = {"ESTADO"});
+TABLE(CRG, CrgRecord, .keys = {uniqueKey("CRGLLAVE", {"INFORME", "RENGLON"})},
+    .clipped = {"FORMATO", "AGRTIPO", "CAMPO", "ARCHIVO", "JUSTIFICACION", "REGLA", "CELDA", "AGRCPT"});
+TABLE(CUE, CueRecord, .keys = {uniqueKey("CUELLAVE", {"COMPANIA", "CUENTA"})}, .states = {"INDCPTORET"});
+TABLE(CVRV, CvrvRecord, .keys = {uniqueKey("CVRVLLAVE", {"CONVENIO", "CONCEPTO", "VARIABLE_"})}, .states = {"DATO"});
+TABLE(DTR, DtrRecord, .keys = {uniqueKey("DTRLLAVE", {"INDICE"})});
+TABLE(DTS, DtsRecord, .keys = {uniqueKey("DTSLLAVE", {"INDICE", "CODIGO"})});
+TABLE(DTUP, DtupRecord, .keys = {key("DTUPLLAVE", {"COMPANIA", "INDICEPAPA", "CODIGOPAPA"})},
+    .clipped = {"INDICEHIJO", "CODIGOHIJO"});
+TABLE(DTX, DtxRecord, .keys = {uniqueKey("DTXLLAVE", {"COMPANIA", "INDICE", "CODIGO"})});
+TABLE(EMP, EmpRecord, .keys = {uniqueKey("EMPLLAVE", {"EMPLEADO"})}, .names = {"APELLIDO", "NOMBRE"},
+    .codes = {STRUCTURE, "TIPO_NOM", "CLASE_NOM"}, .clipped = {"IND_RETIRO", "FACTOR"});
 TABLE(EMPV, EmpvRecord,
-    {uniqueKey("EMPVLAVE", {"EMPLEADO", "CONVENIO"}), uniqueKey("EMPVLLAVE1", {"CONVENIO", "EMPLEADO"})}, {}, {},
-    {"ESTADO"});
-TABLE(EPR, EprRecord, {uniqueKey("EPRLLAVE", {"COMPANIA"})}, {"RAZONSOCIAL"}, {}, {}, {}, {"REVISOR"});
-TABLE(ESE, EseRecord, {key("ESELLAVE", {"EMPLEADO"})});
-TABLE(FCT, FctRecord, {uniqueKey("FCTLLAVE0", {"CNSFCT"})});
-TABLE(FCTI, FctiRecord, {key("FCTILLAVE", {"CNSFCT", "N_CUOTA"})});
-TABLE(HSL, HslRecord, {uniqueKey("HSLLLAVE", {"EMPLEADO", "FECHA"})});
-TABLE(KHD_CONTROL, KhdControlRecord, {uniqueKey("LLAVE", {"GRUPO", "PROCESO", "CONTROL"})}, {}, {}, {"NOEJEC", "VER"});
-TABLE(KHD_FACTOR, KhdFactorRecord, {uniqueKey("LLAVE", {"CODIGO"})});
-TABLE(KHD_OCULTO, KhdOcultoRecord, {uniqueKey("LLAVE", {"GRUPO", "EMPLEADO", "CONCEPTO"})}, {}, {},
-    {"EMPLEADO", "CONCEPTO"});
-TABLE(KHD_PERMISO, KhdPermisoRecord, {uniqueKey("LLAVE", {"GRUPO", "PROCESO"})});
-TABLE(KHD_USUARIO, KhdUsuarioRecord, {uniqueKey("LLAVE", {"USUARIO"})});
-TABLE(LGJ, LgjRecord, {uniqueKey("LGJLLAVE", {"CODIGO"})}, {}, {}, {"FMT_CIR"}, {}, {"TITULO"});
-TABLE(MCH, MchRecord, {uniqueKey("MCHLLAVE", {"COMPANIA", "MCPCNS", "NROASIENTO"})}, {}, {"LOTE_SUMINISTRO"},
-    {"TIPO", "MNJ_CONVENIO", "LOTE_SUMINISTRO"}, {}, {"DETALLE"});
-DECLARE(MGL, MglRecord, {key("LLAVE1", {"EMPLEADO"}), key("LLAVE", {"APELLIDO", "EMPLEADO"})}, {"APELLIDO"});
+    .keys = {uniqueKey("EMPVLAVE", {"EMPLEADO", "CONVENIO"}), uniqueKey("EMPVLLAVE1", {"CONVENIO", "EMPLEADO"})},
+    .codes = {"TIPO_NOM", "CLASE_NOM"}, .states = {"ESTADO"}, .clipped = {"OFICIO", "FACTOR"});
+TABLE(EPR, EprRecord, .keys = {uniqueKey("EPRLLAVE", {"COMPANIA"})}, .names = {"RAZONSOCIAL"});
+TABLE(ESE, EseRecord, .keys = {key("ESELLAVE", {"EMPLEADO"})});
+TABLE(FCT, FctRecord, .keys = {uniqueKey("FCTLLAVE0", {"CNSFCT"})}, .codes = {"CONVENIO", "ANO", "MES", "PERIODO"},
+    .clipped = {"IDTERCERO"});
+TABLE(FCTI, FctiRecord, .keys = {key("FCTILLAVE", {"CNSFCT", "N_CUOTA"})}, .codes = {"CONVENIO"});
+TABLE(HSL, HslRecord, .keys = {uniqueKey("HSLLLAVE", {"EMPLEADO", "FECHA"})}, .clipped = {"FACTOR1", "FACTOR2"});
+TABLE(KHD_CONTROL, KhdControlRecord, .keys = {uniqueKey("LLAVE", {"GRUPO", "PROCESO", "CONTROL"})},
+    .states = {"NOEJEC", "VER"});
+TABLE(KHD_FACTOR, KhdFactorRecord, .keys = {uniqueKey("LLAVE", {"CODIGO"})});
+TABLE(KHD_OCULTO, KhdOcultoRecord, .keys = {uniqueKey("LLAVE", {"GRUPO", "EMPLEADO", "CONCEPTO"})},
+    .states = {"EMPLEADO", "CONCEPTO"});
+TABLE(KHD_PERMISO, KhdPermisoRecord, .keys = {uniqueKey("LLAVE", {"GRUPO", "PROCESO"})});
+TABLE(KHD_USUARIO, KhdUsuarioRecord, .keys = {uniqueKey("LLAVE", {"USUARIO"})}, .codes = {"GRUPO"},
+    .clipped = {"COMPANIA"});
+TABLE(LGJ, LgjRecord, .keys = {uniqueKey("LGJLLAVE", {"CODIGO"})}, .states = {"FMT_CIR"},
+    .clipped = {"SALIDA", "ARCHIVO"});
+TABLE(MCH, MchRecord, .keys = {uniqueKey("MCHLLAVE", {"COMPANIA", "MCPCNS", "NROASIENTO"})},
+    .nullable = {"LOTE_SUMINISTRO"}, .codes = {"CONVENIO", "CUENTA"},
+    .states = {"TIPO", "MNJ_CONVENIO", "LOTE_SUMINISTRO"}, .clipped = {"IDTERCERO", "REFERENCIA1", "CPTCONVENIO"});
+DECLARE(MGL, MglRecord, .keys = {key("LLAVE1", {"EMPLEADO"}), key("LLAVE", {"APELLIDO", "EMPLEADO"})},
+    .names = {"APELLIDO"});
 TABLE(MLC, MlcRecord,
-    {uniqueKey("MLCLLAVE", {"CNS"}), key("MLCLLAVE2", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"}),
+    .keys = {uniqueKey("MLCLLAVE", {"CNS"}), key("MLCLLAVE2", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"}),
         key("MLCLLAVE3", {"TERCERO"}), key("MLCLLAVE4", {"CPTCNV"}),
         // Without it SQLite goes through a convenio's whole movement for each accounting line that it joins.
         key("MLCCOMPROBANTE", {"MCPCNS", "CONVENIO"})},
-    {}, {}, {"TP_TERCERO", "REFERENCIA2"}, {}, {"DETALLE", "DESC_CPTO"});
-TABLE(MLQ, MlqRecord, {key("MLQLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO", "EMPLEADO"})});
-TABLE(NOM, NomRecord, {uniqueKey("NOMLLAVE", {"TIPO_NOM", "CLASE_NOM"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(NVLQ, NvlqRecord, {uniqueKey("NVLQLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})});
-TABLE(NVNV, NvnvRecord, {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})}, {}, {}, {"TP_TERCERO"},
-    {}, {"DETALLE"});
-TABLE(OFI, OfiRecord, {uniqueKey("OFILLAVE", {"OFICIO"})}, {}, {}, {}, {"CAMPO_SALARIO"}, {"DESCRIPCION"});
-TABLE(OSA, OsaRecord, {uniqueKey("OSALLAVE", {"OFICIO", "REL_SINDICAL"})});
-TABLE(PLT, PltRecord, {uniqueKey("PLTLLAVE", {"CODIGO"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(PRO, ProRecord, {uniqueKey("PROLLAVE", {"IDTERCERO"})}, {"RAZONSOCIAL"}, {}, {}, {},
-    {"OTRAZONSOCIAL", "APELLIDO1", "APELLIDO2", "NOMBRE1", "NOMBRE2", "R_LEGAL", "DIRECCION"});
-TABLE(REL, RelRecord, {uniqueKey("RELLLAVE", {"REL_LABORAL"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(RSI, RsiRecord, {uniqueKey("RSILLAVE", {"REL_SINDICAL"})}, {}, {}, {}, {}, {"DESCRIPCION"});
-TABLE(TNM, TnmRecord, {uniqueKey("TNMLLAVE", {"TIPO_NOM"})});
-TABLE(TRC, TrcRecord, {uniqueKey("TRCLLAVE", {"COMPANIA", "INDICE"})}, {}, {}, {"IND_DEPENDENCIA"});
-TABLE(VGSD, VgsdRecord, {uniqueKey("VGSDLLAVE", {"USO", "IDENTIFICADOR", "IDVARIABLE"})}, {}, {}, {"DATO"});
-TABLE(VRH, VrhRecord, {uniqueKey("VRHLLAVE", {"ARCHIVO", "CNS"})});
-TABLE(VSV, VsvRecord, {uniqueKey("VSVLLAVE", {"IDVARIABLE"})}, {}, {}, {"DATO"}, {}, {"DESCRIPCION"});
-TABLE(VSY, VsyRecord, {key("VSYLLAVE", {"DESCRIPCION"})});
-TABLE(WDUM, WdumRecord, {});
-TABLE(WQBS, WqbsRecord, {});
+    .codes = {STRUCTURE, "CONCEPTO", "TIPO_NOM", "CLASE_NOM", "NROASIENTO", "IDTERCERO"},
+    .states = {"TP_TERCERO", "REFERENCIA2"}, .clipped = {"REFERENCIA1"});
+TABLE(MLQ, MlqRecord, .keys = {key("MLQLLAVE", {"TIPO_NOM", "CLASE_NOM", "ANO", "MES", "PERIODO", "EMPLEADO"})},
+    .codes = {STRUCTURE, "CONCEPTO"});
+TABLE(NOM, NomRecord, .keys = {uniqueKey("NOMLLAVE", {"TIPO_NOM", "CLASE_NOM"})});
+TABLE(NVLQ, NvlqRecord, .keys = {uniqueKey("NVLQLLAVE", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})});
+TABLE(NVNV, NvnvRecord, .keys = {key("NVNVLLAVE1", {"CONVENIO", "ANO", "MES", "PERIODO", "EMPLEADO"})},
+    .codes = {STRUCTURE, "CONCEPTO", "COMPANIA", "MCPCNS", "NROASIENTO", "IDTERCERO", "LOTE_SUMINISTRO"},
+    .states = {"TP_TERCERO"}, .clipped = {"REFERENCIA1"});
+TABLE(OFI, OfiRecord, .keys = {uniqueKey("OFILLAVE", {"OFICIO"})}, .clipped = {"CAMPO_SALARIO"});
+TABLE(OSA, OsaRecord, .keys = {uniqueKey("OSALLAVE", {"OFICIO", "REL_SINDICAL"})});
+TABLE(PLT, PltRecord, .keys = {uniqueKey("PLTLLAVE", {"CODIGO"})});
+TABLE(PRO, ProRecord, .keys = {uniqueKey("PROLLAVE", {"IDTERCERO"})}, .names = {"RAZONSOCIAL"});
+TABLE(REL, RelRecord, .keys = {uniqueKey("RELLLAVE", {"REL_LABORAL"})});
+TABLE(RSI, RsiRecord, .keys = {uniqueKey("RSILLAVE", {"REL_SINDICAL"})});
+TABLE(TNM, TnmRecord, .keys = {uniqueKey("TNMLLAVE", {"TIPO_NOM"})});
+TABLE(TRC, TrcRecord, .keys = {uniqueKey("TRCLLAVE", {"COMPANIA", "INDICE"})}, .states = {"IND_DEPENDENCIA"});
+TABLE(VGSD, VgsdRecord, .keys = {uniqueKey("VGSDLLAVE", {"USO", "IDENTIFICADOR", "IDVARIABLE"})}, .states = {"DATO"});
+TABLE(VRH, VrhRecord, .keys = {uniqueKey("VRHLLAVE", {"ARCHIVO", "CNS"})}, .clipped = {"CAMPO", "TIPO"});
+TABLE(VSV, VsvRecord, .keys = {uniqueKey("VSVLLAVE", {"IDVARIABLE"})}, .states = {"DATO"});
+TABLE(VSY, VsyRecord, .keys = {key("VSYLLAVE", {"DESCRIPCION"})});
+TABLE(WDUM, WdumRecord);
+TABLE(WQBS, WqbsRecord);
 
 Table<MglRecord> MGL(MGLDeclaration.definition);
 

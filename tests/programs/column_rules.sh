@@ -1,7 +1,7 @@
 # What another program may write with the engine's own shell: each write that the module would misread is refused by
 # the engine, which names the column; what it reads right is taken: trailing blanks in flags, in codes read clipped and
-# in free text, NULL states and dates, amounts up to the bound, whole numbers written with a zero fraction (on
-# PostgreSQL, whose integer rounds, with any), and every table's defaults, which are read back.
+# in free text, Latin letters in codes, NULL states and dates, amounts up to the bound, whole numbers written with a
+# zero fraction (on PostgreSQL, whose integer rounds, with any), and every table's defaults, which are read back.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
@@ -49,7 +49,23 @@ sqlite~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '0000-12-31')~HSL.FECHA
 postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '10000-01-01')~HSL.FECHA
 postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2025-01-15 BC')~HSL.FECHA
 both~INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO) VALUES ('R1', '1', 'Campo', 'horas' || '	')~CRG.AGRTIPO
+both~INSERT INTO EMP (EMPLEADO) VALUES (' E01')~EMP.EMPLEADO
+both~INSERT INTO CPV (CONVENIO, ANO, MES, PERIODO, ESTADO) VALUES ('C01', '2026', '05', '01', ' 1')~CPV.ESTADO
+both~INSERT INTO CNV (CONVENIO, POLITICA) VALUES ('C08', ' POLBASE')~CNV.POLITICA
+sqlite~INSERT INTO EMP (EMPLEADO) VALUES ('N' || char(771))~EMP.EMPLEADO
+postgresql~INSERT INTO EMP (EMPLEADO) VALUES ('N' || chr(771))~EMP.EMPLEADO
+sqlite~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('1', x'46')~MLC.REFERENCIA2
+sqlite~INSERT INTO CNV (CONVENIO, OBSERVACIONES) VALUES ('C07', x'41')~CNV.OBSERVACIONES
+sqlite~INSERT INTO CPT (CONCEPTO) VALUES (CAST(x'41C3' AS TEXT))~CPT.CONCEPTO
+sqlite~INSERT INTO CPT (CONCEPTO) VALUES (CAST(x'41E083A9' AS TEXT))~CPT.CONCEPTO
+sqlite~INSERT INTO CPT (CONCEPTO) VALUES (CAST(x'41AA' AS TEXT))~CPT.CONCEPTO
+sqlite~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('005', CAST(x'31C3' AS TEXT))~CPT.TIPO
 both~INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO) VALUES ('R1', '1', 'Campo ', 'horas ')~
+both~INSERT INTO PRO (IDTERCERO, TELEFONOS, EMAIL) VALUES ('P1', '555 0101 ', 'ventas@clinicas.co ')~
+both~INSERT INTO CNV (CONVENIO, NROCONTRATO) VALUES ('C06', 'CT-7 ')~
+both~INSERT INTO LGJ (CODIGO, SALIDA) VALUES ('R1', 'archivo ')~
+both~INSERT INTO EMP (EMPLEADO, DOCTO_IDENT) VALUES ('ÑANDÚ-01', '52123456 ')~
+both~INSERT INTO EMP (EMPLEADO) VALUES ('Ḁǅ Øß')~
 both~INSERT INTO CNV (CONVENIO, DESCRIPCION, OBSERVACIONES) VALUES ('C09', 'Convenio nueve ', 'Dos	líneas ')~
 both~INSERT INTO EMP (EMPLEADO, APELLIDO) VALUES ('E01', 'Pérez ')~
 both~INSERT INTO MLC (CNS, VALOR, HORAS) VALUES ('2', 999999999999999, -999999999999999.5)~

@@ -67,3 +67,23 @@ for engine in sqlite postgresql; do
         "Terminó con un error: La novedad del empleado E01 en el concepto 001 vale 1e15 o más, más de lo que un valor admite; no se liquidó C01"
     expect "nothing liquidated on $engine" "SELECT COUNT(*) FROM MLC" 0
 done
+
+# Every value within the bound, but an invoice above it: 99,999,999,999 hours of E01 at 10,000 come to 999,999,999,990,000
+# each, and two of them to more than an amount holds. The closing tells it of that calendar and writes nothing of it,
+# and closes the next one, alike on both engines.
+for engine in sqlite postgresql; do
+    new_database $engine
+    replay "load fixtures/company.sql"
+    ask "INSERT INTO NVNV (CONVENIO, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS, TP_TERCERO) VALUES
+            ('C01', '2026', '03', '01', 'E01', '001', 99999999999, 'E'), ('C01', '2026', '03', '01', 'E01', '002', 99999999999, 'E'),
+            ('C02', '2026', '03', '01', 'E04', '001', 10, 'E')"
+    replay "$(liquidation C01)" "$(liquidation C02)"
+    expect "the values within the bound on $engine" "SELECT COUNT(*) FROM MLC WHERE VALOR = 999999999990000" 2
+    replay "today 2026-04-02" "start Wqrb:CierreCNV" "$(queue C01)" "$(queue C02)" "type ?GLO:F_CIERRE 31.03.2026" \
+        "type ?GLO:GEN_IMS Con Nomina" "click Aceptar" "print ?LIST1"
+    told "the invoice too large on $engine" transcript \
+        "La factura del calendario C01 2026 03 01 vale 1e15 o más, más de lo que un valor admite; no se facturó C01"
+    expect "nothing of C01 on $engine" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT;
+        SELECT COUNT(*) FROM MLC WHERE CONVENIO = 'C01' AND REFERENCIA2 <> ''; SELECT CONVENIO FROM CPV WHERE MES = '03' AND ESTADO = '1'" \
+        "C02:75000 0 C02"
+done

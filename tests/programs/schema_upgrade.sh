@@ -1,4 +1,4 @@
-# A database that a previous version created (schema 1, whose columns declared no rules, or 2) is brought to this one
+# A database that a previous version created (schema 1, whose columns declared no rules, 2 or 3) is brought to this one
 # when it is opened, with its rows, and with what other programs added: columns, generated ones too, with their own
 # rules and defaults, indexes, triggers, views, tables, and the numbers its keys gave. Rows that break a rule leave it
 # untouched and are all listed at once, by table, row, column and value. A second program that opens it meanwhile waits
@@ -28,11 +28,17 @@ sqlite~12~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('10', 'E' || char(160))~MLC
 postgresql~12~INSERT INTO MLC (CNS, REFERENCIA2) VALUES ('10', 'E' || chr(160))~MLC	CNS '10'	REFERENCIA2	'E\u00A0'
 sqlite~1~INSERT INTO MCH (MCPCNS, NROASIENTO, FECHACTABLE) VALUES ('V1', '1', '2026/03/15')~MCH	COMPANIA '', MCPCNS 'V1', NROASIENTO '1'	FECHACTABLE	'2026/03/15'
 postgresql~12~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E09', '10000-01-01')~HSL	EMPLEADO 'E09', FECHA '10000-01-01'	FECHA	'10000-01-01'
+both~123~INSERT INTO EMP (EMPLEADO) VALUES (' E06')~EMP	EMPLEADO ' E06'	EMPLEADO	' E06'
+sqlite~123~UPDATE CPV SET ESTADO = char(8204) WHERE CONVENIO = 'C02'~CPV	CONVENIO 'C02', ANO '2026', MES '03', PERIODO '01'	ESTADO	'\u200C'
+postgresql~123~UPDATE CPV SET ESTADO = chr(8204) WHERE CONVENIO = 'C02'~CPV	CONVENIO 'C02', ANO '2026', MES '03', PERIODO '01'	ESTADO	'\u200C'
+sqlite~123~INSERT INTO CPT (CONCEPTO) VALUES ('003' || char(173))~CPT	CONCEPTO '003\u00AD'	CONCEPTO	'003\u00AD'
+postgresql~123~INSERT INTO CPT (CONCEPTO) VALUES ('003' || chr(173))~CPT	CONCEPTO '003\u00AD'	CONCEPTO	'003\u00AD'
+sqlite~123~INSERT INTO CPT (CONCEPTO) VALUES (CAST(x'41C3' AS TEXT))~CPT	CONCEPTO 'A\xC3'	CONCEPTO	'A\xC3'
 EOF
 )
 
 for engine in sqlite postgresql; do
-    for version in 1 2; do
+    for version in 1 2 3; do
         previous_database $engine $version
         cat fixtures/company.sql fixtures/march_novelties.sql | CONVENIOS_DATABASE=$database engine-sql
         # What the previous version took and this one takes too: padded flags, NULL states, an index, a trigger, a
@@ -48,14 +54,17 @@ for engine in sqlite postgresql; do
             ALTER TABLE EMP ADD COLUMN NOMBRE_COMPLETO text GENERATED ALWAYS AS (EMPLEADO || ':' || NOMBRE) $generated;
             CREATE INDEX EMP_NOMBRE_COMPLETO ON EMP (NOMBRE_COMPLETO);
             CREATE VIEW NOMBRES AS SELECT NOMBRE_COMPLETO FROM EMP"
-        sed -n '/^CREATE VIEW LOTES/,/;$/p' fixtures/supply_lines.sql | CONVENIOS_DATABASE=$database engine-sql
+        # Whole numbers keep their type, but for those that version 3 made numeric on PostgreSQL (below), and so
+        # nothing of another program's on them stops the upgrade: a view, a trigger's condition, a row policy, a
+        # generated column, an index on a function of integers, a function's body.
+        [ $engine-$version = postgresql-3 ] ||
+            sed -n '/^CREATE VIEW LOTES/,/;$/p' fixtures/supply_lines.sql | CONVENIOS_DATABASE=$database engine-sql
         if [ $engine = sqlite ]; then
             ask "CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); END"
         else
             ask "CREATE FUNCTION bitacora() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); RETURN NULL; END';
                 CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP FOR EACH ROW EXECUTE FUNCTION bitacora()"
-            # Whole numbers keep their type, and so nothing of another program's on them stops the upgrade.
-            ask "CREATE FUNCTION nada() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RETURN NEW; END';
+            [ $version = 3 ] || ask "CREATE FUNCTION nada() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RETURN NEW; END';
                 CREATE TRIGGER PRIMERA BEFORE UPDATE ON CPTV FOR EACH ROW WHEN (NEW.PRIORIDAD > 1) EXECUTE FUNCTION nada();
                 CREATE POLICY PROPIAS ON FCTI USING (N_CUOTA > 0); CREATE VIEW PERMISOS AS SELECT GRUPO, A_ADI FROM KHD_PERMISO;
                 ALTER TABLE CNV ADD COLUMN PLAZO_DOBLE integer GENERATED ALWAYS AS (FCTPLAZO * 2) STORED;
@@ -64,8 +73,10 @@ for engine in sqlite postgresql; do
                 CREATE FUNCTION cuotas() RETURNS bigint LANGUAGE sql BEGIN ATOMIC SELECT sum(N_CUOTA) FROM FCTI; END"
         fi
         # Version 1 took trailing blanks in every text, and this one takes them where they read right.
-        [ $version = 2 ] || ask "UPDATE CNV SET DESCRIPCION = DESCRIPCION || ' ' WHERE CONVENIO = 'C01';
-            INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO) VALUES ('R1', '1', 'Campo ', 'horas ')"
+        [ $version != 1 ] || ask "UPDATE CNV SET DESCRIPCION = DESCRIPCION || ' ', NROCONTRATO = 'CT-7 ' WHERE CONVENIO = 'C01';
+            UPDATE PRO SET TELEFONOS = '555 0101 ', EMAIL = 'ventas@clinicas.co ' WHERE IDTERCERO = 'T01';
+            UPDATE EMP SET DOCTO_IDENT = '52123456 ' WHERE EMPLEADO = 'E01'; INSERT INTO LGJ (CODIGO, SALIDA) VALUES ('R1', 'archivo ');
+            INSERT INTO CRG (INFORME, RENGLON, FORMATO, AGRTIPO, PRMCOL, SGDCOL) VALUES ('R1', '1', 'Campo ', 'horas ', 'Horas ', 'Marzo ')"
         save_database
 
         # Every row that stops the upgrade is told at once, and the database stays as it was.
@@ -138,6 +149,10 @@ for engine in sqlite postgresql; do
         # 30,000, and T02's supply of 70,000.
         replay "$(liquidation C01)" "$(closing - "Con Nomina")"
         expect "March on $engine $version" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01:570000"
+        [ $version != 1 ] || expect "the trailing blanks of free text and clipped codes on $engine" \
+            "SELECT length(TELEFONOS) || ',' || length(EMAIL) FROM PRO WHERE IDTERCERO = 'T01';
+            SELECT length(NROCONTRATO) FROM CNV WHERE CONVENIO = 'C01'; SELECT length(DOCTO_IDENT) FROM EMP WHERE EMPLEADO = 'E01';
+            SELECT length(SALIDA) FROM LGJ; SELECT length(PRMCOL) || ',' || length(SGDCOL) FROM CRG" "9,19 5 9 8 6,6"
     done
 done
 

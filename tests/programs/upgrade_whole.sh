@@ -39,13 +39,16 @@ for engine in sqlite postgresql; do
 done
 
 # A disk that fills at any point of the upgrade leaves the file as it was, or brought to this version with its new
-# table: the file may grow by one page more at each try, until it holds the whole upgrade.
+# table. The whole upgrade makes the file grow by so many pages: it is tried with room for some of them, spread over
+# the upgrade, and for each of its last pages, where the new table is made.
 previous_database sqlite 1
 cat fixtures/company.sql | CONVENIOS_DATABASE=$database engine-sql
 save_database
 size=$(stat -c %s "$database")
+convenios-replay --db "$database" /dev/null
+grown=$((($(stat -c %s "$database") - size) / 4096))
 outcomes=
-for pages in $(seq 0 100); do
+for pages in $(seq 0 10 $((grown - 10))) $(seq $((grown - 8)) $((grown + 2))); do
     restore_database
     (
         ulimit -f $((size / 1024 + 4 * pages))
@@ -57,7 +60,6 @@ for pages in $(seq 0 100); do
     [ $outcome = opened ] || grep -qF "No se pudo abrir la base de datos" opening || fail "with $pages pages more: $(cat opening)"
     expect "a sound file with $pages pages more" "PRAGMA integrity_check" ok
     outcomes+=" $outcome"
-    [ $outcome = refused ] || break
 done
 [[ $outcomes = *refused* && $outcomes = *opened* ]] || fail "the disk never filled, or always did: $outcomes"
 

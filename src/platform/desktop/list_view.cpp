@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <numeric>
 
 #include "desktop/column_widths.h"
 #include "desktop/qt_text.h"
@@ -204,15 +205,16 @@ int ListView::headingMargins() const {
     return 2 * (horizontalHeader()->fontMetrics().horizontalAdvance(' ') + drawn + 1);
 }
 
-/// Columns only grow, so that they stay still while the user scrolls. A number is never cut; a text gives up width,
-/// down to its heading's widest line, only where the columns would not fit the room.
+/// Columns only grow, so that they stay still while the user scrolls. A number is never cut. Headings stand on one
+/// line while the columns fit the room; where they do not, a heading wider than what its column shows takes two lines,
+/// and then a text gives up width, down to its heading's widest line.
 void ListView::widenColumns() {
     const QFontMetrics metrics = fontMetrics(), headingMetrics = horizontalHeader()->fontMetrics();
     const int cell = cellMargins(), head = headingMargins();
-    std::vector<int> narrowest(widths_.size());
-    for (std::size_t index = 0; index < widths_.size(); ++index) {
+    const std::size_t count = widths_.size();
+    for (std::size_t index = 0; index < count; ++index) {
         const ui::Column& column = model_->columns[index];
-        const bool text = column.picture.kind() == Picture::Kind::Text && !column.mark;
+        const bool text = column.picture.kind() == Picture::Kind::Text;
         const int usual = !model_->page.rows.empty() ? 0
                           : text                     ? std::min(column.picture.width(), 30) / 2
                                                      : column.picture.width();
@@ -220,22 +222,27 @@ void ListView::widenColumns() {
         for (const auto& row : model_->page.rows)
             width = std::max(width, metrics.horizontalAdvance(qt(row[index].text)));
         if (text) width = std::min(width, widestTextColumn);
-        width = column.mark ? markColumn : width + cell;
         const auto sharing = std::ranges::count(model_->columns, column.group, &ui::Column::group);
         const int group = static_cast<int>(headingMetrics.horizontalAdvance(qt(column.group)) / sharing) + head;
-        const int shown = std::max({width, group, widths_[index]});
-        QString& heading = model_->headings[index];
-        heading = headingLines(qt(column.heading), shown - head, headingMetrics);
-        widths_[index] = std::max(shown, widthOf(heading, headingMetrics) + head);
-        narrowest[index] = text ? std::max(widthOf(heading, headingMetrics) + head, group) : widths_[index];
+        widths_[index] = std::max({column.mark ? markColumn : width + cell, group, widths_[index]});
     }
-    if (!widths_.empty()) emit model_->headerDataChanged(Qt::Horizontal, 0, static_cast<int>(widths_.size()) - 1);
-    std::vector<int> wanted = widths_;
-    for (std::size_t index = 0; index < wanted.size(); ++index)
-        if (model_->columns[index].hidden) wanted[index] = narrowest[index] = 0;
     const int across = room() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth();
+    std::vector<int> wanted(count), narrowest(count);
+    for (const bool broken : {false, true}) {
+        for (std::size_t index = 0; index < count; ++index) {
+            const ui::Column& column = model_->columns[index];
+            QString& heading = model_->headings[index];
+            heading = broken ? headingLines(qt(column.heading), widths_[index] - head, headingMetrics) : QString();
+            const int headed = widthOf(heading.isEmpty() ? qt(column.heading) : heading, headingMetrics) + head;
+            wanted[index] = column.hidden ? 0 : std::max(widths_[index], headed);
+            const bool text = column.picture.kind() == Picture::Kind::Text && !column.mark;
+            narrowest[index] = text && !column.hidden ? std::min(headed, wanted[index]) : wanted[index];
+        }
+        if (std::accumulate(wanted.begin(), wanted.end(), 0) <= across) break;
+    }
+    if (count > 0) emit model_->headerDataChanged(Qt::Horizontal, 0, static_cast<int>(count) - 1);
     const std::vector<int> shown = fitted(wanted, narrowest, across);
-    for (std::size_t index = 0; index < shown.size(); ++index)
+    for (std::size_t index = 0; index < count; ++index)
         if (!model_->columns[index].hidden) setColumnWidth(static_cast<int>(index), shown[index]);
 }
 

@@ -1,6 +1,7 @@
 #include "sql/schema.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace convenios::sql {
 namespace {
@@ -18,27 +19,54 @@ std::pair<long long, long long> integerRange(FieldKind kind) {
     }
 }
 
-/// The characters that a code, a flag or a clipped code refuses, as PostgreSQL's pattern: the control characters, and
-/// the blanks other than the space, which read as blank to a person and not to a comparison. NUL it refuses itself.
-const std::string unreadBlanks =
-    "[\\x01-\\x1f\\x7f-\\xa0\\u1680\\u2000-\\u200b\\u2028\\u2029\\u202f\\u205f\\u3000\\ufeff]";
-
-/// SQLite's test of the same, whose GLOB takes the characters themselves. The usual code, of printable ASCII alone,
-/// passes the first and short pattern, which costs half the second.
-std::string sqliteReadable(const std::string& column) {
-    return "(NOT " + column + " GLOB '*[^ -~]*' OR NOT " + column +
-           " GLOB char(42, 91, 1, 45, 31, 127, 45, 160, 5760, 8192, 45, 8203, 8232, 8233, 8239, 8287, 12288, 65279, 93, "
-           "42))";
+/// The character in UTF-8.
+std::string encoded(char32_t c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+        static_cast<char>(0x80 | (c & 0x3F))};
 }
 
-/// The text rule of one kind on SQLite. Its GLOB and length stop at a NUL, and so does substr, which the comparison
-/// with the whole text then tells, in the same call that bounds the width.
+/// PostgreSQL's bracket expression of `codeCharacters`, with or without the space.
+std::string postgresClass(bool withSpace) {
+    std::string ranges;
+    for (const auto [first, last] : codeCharacters) {
+        char range[32];
+        std::snprintf(range, sizeof range, "\\u%04X-\\u%04X",
+            static_cast<unsigned>(first == ' ' && !withSpace ? first + 1 : first), static_cast<unsigned>(last));
+        ranges += range;
+    }
+    return "[" + ranges + "]";
+}
+
+/// A code, a flag or a clipped code on PostgreSQL, whose text is always valid: made of `codeCharacters` and starting
+/// with no blank, or else all blanks.
+const std::string postgresCode = "^(" + postgresClass(false) + postgresClass(true) + "*| +)$";
+
+/// Every character of `codeCharacters`, printable ASCII first, as an SQLite literal.
+const std::string sqliteCodeCharacters = [] {
+    std::string all;
+    for (const auto [first, last] : codeCharacters)
+        for (char32_t c = first; c <= last; ++c) all += c == '\'' ? "''" : encoded(c);
+    return "'" + all + "'";
+}();
+
+/// SQLite's test of the same. Its GLOB reads what is no UTF-8 as some other character, and so only passes the usual
+/// code, of printable ASCII alone; ltrim compares each character's bytes with those of the list, and so refuses a
+/// byte that is no character of it, a NUL among them.
+std::string sqliteReadable(const std::string& column) {
+    return "(NOT " + column + " GLOB '*[^ -~]*' OR ltrim(" + column + ", " + sqliteCodeCharacters + ") = '')";
+}
+
+/// The text rule of one kind on SQLite, for a text and never a BLOB. Its GLOB and length stop at a NUL, and so does
+/// substr, which the comparison with the whole text then tells, in the same call that bounds the width.
 std::vector<std::string> sqliteTextRule(const std::string& column, TextKind kind, int width) {
-    if (kind == TextKind::Text)
-        return width > 0 ? std::vector<std::string>{"length(rtrim(" + column + ")) <= " + std::to_string(width)}
-                         : std::vector<std::string>{};
+    std::vector<std::string> parts{"typeof(" + column + ") = 'text'"};
+    if (kind == TextKind::Text) {
+        if (width > 0) parts.push_back("length(rtrim(" + column + ")) <= " + std::to_string(width));
+        return parts;
+    }
     const std::string prefix = width > 0 ? "substr(" + column + ", 1, " + std::to_string(width) + ")" : "";
-    std::vector<std::string> parts;
     if (kind == TextKind::Code) {
         parts.push_back(width > 0 ? column + " = " + prefix : "instr(" + column + ", x'00') = 0");
         parts.push_back(column + " = rtrim(" + column + ")");
@@ -46,6 +74,7 @@ std::vector<std::string> sqliteTextRule(const std::string& column, TextKind kind
         parts.push_back(
             width > 0 ? "rtrim(" + column + ") = rtrim(" + prefix + ")" : "instr(" + column + ", x'00') = 0");
     }
+    parts.push_back("NOT " + column + " GLOB ' *[^ ]*'");
     parts.push_back(sqliteReadable(column));
     return parts;
 }
@@ -54,7 +83,7 @@ std::vector<std::string> sqliteTextRule(const std::string& column, TextKind kind
 
 std::string columnType(const TableDefinition& table, const Field& field, Engine engine, bool withRule) {
     const bool postgres = engine == Engine::PostgreSQL;
-    const std::string required = contains(table.nullableColumns, field.name) ? "" : " NOT NULL";
+    const std::string required = contains(table.nullable, field.name) ? "" : " NOT NULL";
     std::string type;
     switch (field.type.kind) {
         case FieldKind::CString:
@@ -80,18 +109,26 @@ const Field& TableDefinition::field(std::string_view column) const {
 }
 
 bool TableDefinition::isNameColumn(std::string_view column) const {
-    return contains(nameColumns, column);
+    return contains(names, column);
 }
 
 bool TableDefinition::isStateColumn(std::string_view column) const {
-    return contains(stateColumns, column);
+    return contains(states, column);
 }
 
 TextKind TableDefinition::textKind(std::string_view column) const {
-    if (contains(stateColumns, column)) return TextKind::State;
-    if (contains(clippedColumns, column)) return TextKind::Clipped;
-    if (contains(nameColumns, column) || contains(textColumns, column)) return TextKind::Text;
-    return TextKind::Code;
+    if (contains(states, column)) return TextKind::State;
+    if (contains(clipped, column)) return TextKind::Clipped;
+    if (contains(names, column)) return TextKind::Text;
+    if (contains(codes, column) ||
+        std::ranges::any_of(keys, [&](const Key& key) { return contains(key.columns, column); }))
+        return TextKind::Code;
+    return TextKind::Text;
+}
+
+bool isCodeCharacter(char32_t c) {
+    return std::ranges::any_of(
+        codeCharacters, [c](CharacterRange range) { return c >= range.first && c <= range.last; });
 }
 
 std::vector<std::string_view> TableDefinition::identity() const {
@@ -138,7 +175,7 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
                 if (field.type.size > 0)
                     parts.push_back("length(" + counted + ") <= " + std::to_string(field.type.size));
                 if (kind == TextKind::Code) parts.push_back(column + " = rtrim(" + column + ")");
-                if (kind != TextKind::Text) parts.push_back(column + " !~ '" + unreadBlanks + "'");
+                if (kind != TextKind::Text) parts.push_back(column + " ~ '" + postgresCode + "'");
             } else {
                 parts = sqliteTextRule(column, kind, field.type.size);
             }
@@ -172,7 +209,7 @@ std::string columnRule(const TableDefinition& table, const Field& field, Engine 
                 rule = range;
         }
     }
-    if (rule.empty() || !contains(table.nullableColumns, field.name)) return rule;
+    if (rule.empty() || !contains(table.nullable, field.name)) return rule;
     return column + " IS NULL OR (" + rule + ")";
 }
 

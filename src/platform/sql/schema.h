@@ -23,28 +23,42 @@ inline Key key(std::string_view name, std::vector<std::string_view> columns) {
     return {name, std::move(columns), false};
 }
 
-/// What a text column holds, which says what it accepts. A code is compared by bytes, in memory and in statements, and
-/// so refuses trailing blanks; the others take them, and do not count them in the width. Codes, flags and clipped
-/// codes refuse control characters and every blank but the space, which would read as something else.
+/// What a text column holds, which says what it accepts. A code is matched by bytes, in a key or in a statement, and
+/// so refuses trailing blanks; a flag or state is read through the rule of suite/states, and a clipped code is compared
+/// clipped: both take trailing blanks and do not count them in the width. All three hold only the characters of
+/// `codeCharacters`, with no blank at the start. Free text takes any text within its width.
 enum class TextKind { Code, State, Clipped, Text };
 
-/// A table as the dictionary declares it. One without keys only carries statements and is not stored.
+/// A range of Unicode code points, both ends included.
+struct CharacterRange {
+    char32_t first, last;
+};
+
+/// What codes, flags and clipped codes are made of: printable ASCII and the letters of the Latin alphabets, composed.
+/// Everything else, such as controls, other blanks, invisible formatting, marks and unassigned code points, would read
+/// as something else to a person or to a comparison.
+inline constexpr CharacterRange codeCharacters[] = {
+    {0x20, 0x7E}, {0xAA, 0xAA}, {0xBA, 0xBA}, {0xC0, 0xD6}, {0xD8, 0xF6}, {0xF8, 0x24F}, {0x1E00, 0x1EFF}};
+bool isCodeCharacter(char32_t c);
+
+/// A table as the dictionary declares it. One without keys only carries statements and is not stored. A text column
+/// that no list names is free text.
 struct TableDefinition {
     std::string_view name;
     const Layout& fields;
-    /// The first is the key of `lookup`.
+    /// The first is the key of `lookup`. Their columns are codes, but for names.
     std::vector<Key> keys = {};
-    /// Columns that hold people's or companies' names, which sort the Spanish way.
-    std::vector<std::string_view> nameColumns = {};
+    /// Free text that holds people's or companies' names, which sort the Spanish way.
+    std::vector<std::string_view> names = {};
     /// Columns other than dates that accept NULL.
-    std::vector<std::string_view> nullableColumns = {};
+    std::vector<std::string_view> nullable = {};
+    /// Codes beyond the keys' columns: what a statement joins, filters or groups on as stored, or copies into a code.
+    std::vector<std::string_view> codes = {};
     /// Flags, states and codes whose blank means none or all, read through the rule of suite/states: other programs
     /// may leave trailing blanks in them, which are not counted.
-    std::vector<std::string_view> stateColumns = {};
-    /// Codes that the program reads clipped and never compares in a statement, such as a module's name.
-    std::vector<std::string_view> clippedColumns = {};
-    /// Free text other than names: descriptions, titles, details, addresses.
-    std::vector<std::string_view> textColumns = {};
+    std::vector<std::string_view> states = {};
+    /// Codes that the module only compares clipped, or upper-cased and clipped, such as a module's name.
+    std::vector<std::string_view> clipped = {};
 
     bool stored() const { return !keys.empty(); }
     const Field& field(std::string_view column) const;
