@@ -83,7 +83,9 @@ for count in 5000 500000; do
     ask "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $count)
         INSERT INTO CPT (CONCEPTO) SELECT 'X' || (100000 + i) FROM n"
     ln -sf "$workplace/victim" "$list"
-    if /usr/bin/time -f %M -o memory.$count convenios-replay --db "$database" /dev/null 2>opening; then
+    # A build with the address sanitizer would keep freed memory aside: what is measured is what the program keeps.
+    if ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0 \
+        /usr/bin/time -f %M -o memory.$count convenios-replay --db "$database" /dev/null 2>opening; then
         fail "opened with $count bad values"
     fi
     grep -qF "$count valores no cumplen las reglas de las columnas; el primero: en la tabla CPT, la fila de CONCEPTO 'X100001'" opening ||
@@ -92,5 +94,4 @@ for count in 5000 500000; do
     [ "$(cat victim)" = ajeno ] || fail "the link was followed"
 done
 grown=$(($(tail -1 memory.500000) - $(tail -1 memory.5000)))
-echo "grown $grown KB: $(tail -1 memory.5000) $(tail -1 memory.500000)" >&2
 [ $grown -lt 100000 ] || fail "half a million bad values took $grown KB more than five thousand"
