@@ -8,14 +8,16 @@
 #include <optional>
 #include <variant>
 
+#include "data/schema_changes.h"
 #include "data/tables.h"
 #include "runtime/files.h"
+#include "sql/patience.h"
 
 namespace convenios {
 namespace {
 
 // 2: each column declares what it accepts. 3: what it accepts follows the kind of the column. 4: the kinds follow the
-// module's reads, and codes hold the characters of an allow-list.
+// module's reads, and codes hold the characters of an allow-list; whole numbers are integer again on PostgreSQL.
 constexpr int schemaVersion = 4;
 const std::string versionTable = "KHD_ESQUEMA";
 
@@ -132,19 +134,80 @@ std::string shownValue(const sql::Cell& cell) {
     return shown + "'";
 }
 
-/// The tables of the schema that the database holds: one added since the previous version is made afterwards.
-std::vector<const sql::TableDefinition*> storedTables(sql::Connection& connection) {
-    const std::vector<std::string> names = connection.tableNames();
-    std::vector<const sql::TableDefinition*> tables;
-    for (const sql::TableDefinition* table : schema())
-        if (table->stored() &&
-            std::ranges::any_of(names, [&](const std::string& name) { return sameText(name, table->name); }))
-            tables.push_back(table);
-    return tables;
+/// The list of the values that break the rules, written beside its place as they are found, and put there once whole.
+class BrokenRulesList {
+public:
+    void add(const std::string& line) {
+        if (count_++ == 0) first_ = line;
+        if (!file_ && !failed_) open();
+        if (file_) attempt([&] { file_->write(line + "\n"); });
+    }
+
+    std::size_t count() const { return count_; }
+    const std::string& first() const { return first_; }
+    const std::filesystem::path& place() const { return place_; }
+
+    /// Whether the list is in its place.
+    bool finish() {
+        if (file_)
+            attempt([&] {
+                file_->close();
+                replacement_->commit();
+            });
+        return !failed_;
+    }
+
+private:
+    void open() {
+        std::error_code ignored;
+        std::filesystem::create_directories(place_.parent_path(), ignored);
+        attempt([&] {
+            // A link at its name is replaced, not followed: the list is the program's own.
+            replacement_ = std::make_unique<Replacement>(place_, false);
+            file_ = std::make_unique<TextFile>(replacement_->path());
+            file_->write("Tabla\tFila\tColumna\tValor\tDebe ser\n");
+        });
+    }
+
+    template <class Step>
+    void attempt(Step step) {
+        try {
+            step();
+        } catch (const FileError&) {
+            failed_ = true;
+            file_.reset();
+        }
+    }
+
+    std::filesystem::path place_ = userDataFolder() / "filas-por-corregir.txt";
+    std::unique_ptr<Replacement> replacement_;
+    std::unique_ptr<TextFile> file_;
+    std::size_t count_ = 0;
+    std::string first_;
+    bool failed_ = false;
+};
+
+/// A value read as it is stored: NULL, a number or a text. `kind` is SQLite's type of it, or on PostgreSQL its field's.
+sql::Cell cellOf(sql::Cursor& cursor, int column, std::string_view kind) {
+    if (kind == "null") return {};
+    if (kind == "integer" || kind == "real") return cursor.number(column);
+    return std::string(cursor.text(column));
 }
 
-/// One line for each value that breaks the rule of its column: the table, the row by its key, the column, the value.
-void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& table, std::vector<std::string>& lines) {
+/// The expression of the kind of the column's value that `cellOf` takes: SQLite's own type, or on PostgreSQL the
+/// field's.
+std::string kindOf(const Field& field, bool postgres) {
+    const std::string name(field.name);
+    if (!postgres) return "typeof(" + name + ")";
+    const FieldKind kind = field.type.kind;
+    const bool text = kind == FieldKind::CString || kind == FieldKind::String || kind == FieldKind::Date;
+    return "CASE WHEN " + name + " IS NULL THEN 'null' ELSE '" + (text ? "text" : "real") + "' END";
+}
+
+/// Adds a line for each value that breaks the rule of its column: the table, the row by its key, the column, the
+/// value and what the column takes. The rows stream, so that any number of them takes little memory.
+void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& table, BrokenRulesList& list) {
+    const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
     std::vector<const Field*> ruled;
     std::vector<std::string> tests, columns;
     for (const Field& field : table.fields) {
@@ -152,26 +215,32 @@ void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& ta
         if (rule.empty()) continue;
         ruled.push_back(&field);
         tests.push_back("(" + rule + ") IS FALSE");
-        columns.push_back("CASE WHEN " + tests.back() + " THEN 1 ELSE 0 END, " + std::string(field.name));
+        columns.push_back("CASE WHEN " + tests.back() + " THEN 1 ELSE 0 END, " + std::string(field.name) + ", " +
+                          kindOf(field, postgres));
     }
     if (ruled.empty()) return;
     const std::vector<std::string_view> identity = table.identity();
     const std::string name(table.name);
-    std::vector<sql::CellRow> rows;
+    std::string kinds;
+    for (const std::string_view column : identity) kinds += ", " + kindOf(table.field(column), postgres);
+    std::unique_ptr<sql::Cursor> rows;
     connection
-        .run("SELECT " + sql::columnList(identity) + ", " + join(columns, ", ") + " FROM " + name + " WHERE " +
-                 join(tests, " OR ") + " ORDER BY " + sql::columnList(identity),
-            {}, &rows)
+        .open("SELECT " + sql::columnList(identity) + kinds + ", " + join(columns, ", ") + " FROM " + name + " WHERE " +
+                  join(tests, " OR ") + " ORDER BY " + sql::columnList(identity),
+            rows)
         .orThrow();
-    for (const sql::CellRow& row : rows) {
+    const int keys = static_cast<int>(identity.size());
+    while (rows->next()) {
         std::vector<std::string> key;
-        for (std::size_t column = 0; column < identity.size(); ++column)
-            key.push_back(std::string(identity[column]) + " " + shownValue(row[column]));
+        for (int column = 0; column < keys; ++column)
+            key.push_back(std::string(identity[column]) + " " +
+                          shownValue(cellOf(*rows, column, std::string(rows->text(keys + column)))));
         for (std::size_t index = 0; index < ruled.size(); ++index) {
-            const std::size_t at = identity.size() + 2 * index;
-            if (sql::textOf(row[at]) != "1") continue;
-            lines.push_back(name + "\t" + join(key, ", ") + "\t" + std::string(ruled[index]->name) + "\t" +
-                            shownValue(row[at + 1]) + "\t" + ruleText(table, *ruled[index]));
+            const int at = 2 * keys + 3 * static_cast<int>(index);
+            if (rows->text(at) != "1") continue;
+            const std::string value = shownValue(cellOf(*rows, at + 1, std::string(rows->text(at + 2))));
+            list.add(name + "\t" + join(key, ", ") + "\t" + std::string(ruled[index]->name) + "\t" + value + "\t" +
+                     ruleText(table, *ruled[index]));
         }
     }
 }
@@ -179,185 +248,105 @@ void findBrokenRules(sql::Connection& connection, const sql::TableDefinition& ta
 /// Throws, leaving the database as it was, when any row breaks a rule of this version: every such value is listed, in
 /// a file of the user's whose place the message gives, and the first one in the message itself.
 void requireRulesMet(sql::Connection& connection) {
-    std::vector<std::string> lines;
-    for (const sql::TableDefinition* table : storedTables(connection)) findBrokenRules(connection, *table, lines);
-    if (lines.empty()) return;
-    const std::filesystem::path list = userDataFolder() / "filas-por-corregir.txt";
-    std::error_code ignored;
-    std::filesystem::create_directories(list.parent_path(), ignored);
-    std::ofstream file(list, std::ios::trunc);
-    file << "Tabla\tFila\tColumna\tValor\tDebe ser\n";
-    for (const std::string& line : lines) file << line << "\n";
-    file.close();
-    const std::vector<std::string> first = split(lines.front(), '\t');
-    const std::string count = lines.size() == 1 ? "un valor no cumple las reglas de las columnas:"
-                                                : std::to_string(lines.size()) +
+    BrokenRulesList list;
+    for (const sql::TableDefinition* table : storedTables(connection)) findBrokenRules(connection, *table, list);
+    if (list.count() == 0) return;
+    const bool listed = list.finish();
+    const std::vector<std::string> first = split(list.first(), '\t');
+    const std::string count = list.count() == 1 ? "un valor no cumple las reglas de las columnas:"
+                                                : std::to_string(list.count()) +
                                                       " valores no cumplen las reglas de las columnas; el primero:";
-    throw DatabaseError(
-        count + " en la tabla " + first[0] + ", la fila de " + first[1] + " tiene en la columna " + first[2] + " " +
-        first[3] + ", que no es " + first[4] + ". " +
-        (file ? "La lista de todos está en " + list.string() : "No se pudo escribir su lista en " + list.string()) +
-        ". Corríjalos y ábrala de nuevo; no se cambió nada");
-}
-
-/// Where `rule` goes in the column's definition of a table that this program created, or npos when another program
-/// changed that definition. Cuts out the rule that a previous version put there.
-std::size_t placeOfRule(std::string& statement, const sql::TableDefinition& table, const Field& field) {
-    const std::string definition =
-        "\n    " + std::string(field.name) + " " + sql::columnType(table, field, sql::Engine::SQLite, false);
-    std::size_t at = statement.find(definition);
-    if (at == std::string::npos) return at;
-    at += definition.size();
-    const std::string previous = " CONSTRAINT " + sql::ruleName(table, field) + " CHECK (";
-    if (statement.compare(at, previous.size(), previous) != 0) return at;
-    // The rule ends at its closing parenthesis; those inside its literals do not count.
-    std::size_t end = at + previous.size();
-    int depth = 1;
-    bool literal = false;
-    for (; end < statement.size() && depth > 0; ++end) {
-        const char c = statement[end];
-        if (c == '\'')
-            literal = !literal;
-        else if (!literal)
-            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-    }
-    statement.erase(at, end - at);
-    return at;
-}
-
-/// PostgreSQL changes no column's type under a view, and whole numbers become numeric: such a view of another
-/// program's is named, for the user to drop it and create it again after the upgrade.
-void requireNoViewOnWholeNumbers(sql::Connection& connection) {
-    std::vector<std::string> tables;
-    for (const sql::TableDefinition* table : storedTables(connection))
-        tables.push_back("'" + std::string(table->name) + "'");
-    std::vector<sql::CellRow> views;
-    connection
-        .run(
-            "SELECT DISTINCT v.relname, upper(t.relname), upper(a.attname) FROM pg_depend d"
-            " JOIN pg_rewrite r ON r.oid = d.objid JOIN pg_class v ON v.oid = r.ev_class"
-            " JOIN pg_class t ON t.oid = d.refobjid"
-            " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid"
-            " WHERE d.classid = 'pg_rewrite'::regclass AND d.refclassid = 'pg_class'::regclass AND v.oid <> t.oid"
-            " AND a.atttypid IN ('integer'::regtype, 'smallint'::regtype) AND t.relnamespace = current_schema()::regnamespace"
-            " AND upper(t.relname) IN (" +
-                join(tables, ", ") + ") ORDER BY 1, 2, 3",
-            {}, &views)
-        .orThrow();
-    if (views.empty()) return;
-    const sql::CellRow& view = views.front();
-    throw DatabaseError(
-        "la vista " + sql::textOf(view[0]) + " usa la columna " + sql::textOf(view[1]) + "." + sql::textOf(view[2]) +
-        ", cuyo tipo pasa a numeric para que no se redondeen fracciones, y el servidor no lo cambia bajo "
-        "una vista. Bórrela, abra la base de datos y vuelva a crear la vista; no se cambió nada");
-}
-
-/// On SQLite, which cannot change a table's rules, each table's statement in the schema takes this version's rules
-/// in place of the previous ones, by the procedure that SQLite's documentation gives for changes that leave the stored
-/// rows as they are. It names removing a rule; putting one in is as sound once every row has been found to meet it,
-/// which `requireRulesMet` did. Every column, generated or not, index, trigger and view stays, and no table is built
-/// anew. On PostgreSQL the rules are changed by the tables' owner.
-void changeRules(sql::Connection& connection) {
-    const bool postgres = connection.engine() == sql::Engine::PostgreSQL;
-    if (postgres) requireNoViewOnWholeNumbers(connection);
-    std::string script;
-    for (const sql::TableDefinition* table : storedTables(connection)) {
-        const std::string name(table->name);
-        if (postgres) {
-            std::vector<std::string> changes;
-            for (const Field& field : table->fields) {
-                if (field.type.kind == FieldKind::RowId) continue;
-                changes.push_back("DROP CONSTRAINT IF EXISTS " + sql::ruleName(*table, field));
-                // Whole numbers were integer, which rounds a fraction; numeric holds every integer's value.
-                const FieldKind kind = field.type.kind;
-                if (kind == FieldKind::Byte || kind == FieldKind::Short || kind == FieldKind::Long ||
-                    kind == FieldKind::Time)
-                    changes.push_back("ALTER COLUMN " + std::string(field.name) + " TYPE numeric");
-                if (const std::string rule = sql::columnRule(*table, field, connection.engine()); !rule.empty())
-                    changes.push_back("ADD CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
-            }
-            script += "ALTER TABLE " + name + " " + join(changes, ", ") + ";\n";
-            continue;
-        }
-        std::vector<sql::CellRow> found;
-        connection
-            .run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = $1", std::vector<sql::Cell>{name},
-                &found)
-            .orThrow();
-        if (found.size() != 1) throw DatabaseError("le falta la tabla " + name);
-        std::string statement = sql::textOf(found[0][0]);
-        for (const Field& field : table->fields) {
-            if (field.type.kind == FieldKind::RowId) continue;
-            const std::string rule = sql::columnRule(*table, field, connection.engine());
-            const std::size_t at = placeOfRule(statement, *table, field);
-            if (rule.empty()) continue;
-            if (at == std::string::npos)
-                throw DatabaseError(
-                    "la columna " + std::string(field.name) + " de la tabla " + name +
-                    " no es como la creó Convenios, y no se le pueden poner sus reglas; no se cambió nada");
-            statement.insert(at, " CONSTRAINT " + sql::ruleName(*table, field) + " CHECK (" + rule + ")");
-        }
-        script += "UPDATE sqlite_schema SET sql = '" + replaceAll(statement, "'", "''") +
-                  "' WHERE type = 'table' AND name = '" + name + "';\n";
-    }
-    if (!postgres) {
-        std::vector<sql::CellRow> cookie;
-        connection.run("PRAGMA schema_version", {}, &cookie).orThrow();
-        // Other connections see by the schema's number that it changed, and read it again.
-        script = "PRAGMA writable_schema = ON;\n" + script +
-                 "PRAGMA schema_version = " + std::to_string(std::stoll(sql::textOf(cookie.at(0).at(0))) + 1) +
-                 ";\nPRAGMA writable_schema = RESET;\n";
-    }
-    connection.runScript(script + "UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion))
-        .orThrow();
+    const std::string place = list.place().string();
+    throw DatabaseError(count + " en la tabla " + first[0] + ", la fila de " + first[1] + " tiene en la columna " +
+                        first[2] + " " + first[3] + ", que no es " + first[4] + ". " +
+                        (listed ? "La lista de todos está en " + place : "No se pudo escribir su lista en " + place) +
+                        ". Corríjalos y ábrala de nuevo; no se cambió nada");
 }
 
 bool upgradable(const std::string& version) {
     return version == "1" || version == "2" || version == "3";
 }
 
+/// The table of the novelties written after a liquidation, with the rights that the other roles have on the
+/// novelties.
+void makeNoveltiesAfterLiquidation(sql::Connection& connection) {
+    connection.runScript(sql::creationScript(NVLQ.definition(), connection.engine())).orThrow();
+    grantLike(connection, NVLQ.definition().name, NVNV.definition().name);
+}
+
 /// How long a program waits for another that is bringing the same SQLite database to this version, as it says.
 constexpr int upgradeWaitSeconds = 120;
 
-/// Starts the upgrade's transaction. Another workstation may be doing it: on PostgreSQL the lock on the version waits
-/// as any other does, and on SQLite the write lock waits up to `upgradeWaitSeconds` instead of its usual seconds.
-std::unique_ptr<Transaction> beginUpgrade(sql::Connection& connection) {
-    if (connection.engine() == sql::Engine::PostgreSQL) {
-        auto transaction = std::make_unique<Transaction>();
-        connection.runScript("LOCK TABLE " + versionTable + " IN ACCESS EXCLUSIVE MODE").orThrow();
-        return transaction;
+/// While it lives, SQLite waits up to `upgradeWaitSeconds` for another workstation instead of its usual seconds: for
+/// the write lock as the upgrade begins, and as it commits, which in a rollback journal waits for every reader too.
+class UpgradeWait {
+public:
+    explicit UpgradeWait(sql::Connection& connection) : connection_(connection) {
+        if (connection.engine() != sql::Engine::SQLite) return;
+        std::vector<sql::CellRow> usual;
+        connection.run("PRAGMA busy_timeout", {}, &usual).orThrow();
+        usual_ = std::stoi(sql::textOf(usual.at(0).at(0)));
+        waitFor(upgradeWaitSeconds * 1000);
     }
-    const auto waitFor = [&](int milliseconds) {
-        connection.runScript("PRAGMA busy_timeout = " + std::to_string(milliseconds)).orThrow();
-    };
-    std::vector<sql::CellRow> usual;
-    connection.run("PRAGMA busy_timeout", {}, &usual).orThrow();
-    waitFor(upgradeWaitSeconds * 1000);
-    try {
-        auto transaction = std::make_unique<Transaction>();
-        waitFor(std::stoi(sql::textOf(usual.at(0).at(0))));
-        return transaction;
-    } catch (const DatabaseError& error) {
-        waitFor(std::stoi(sql::textOf(usual.at(0).at(0))));
+    ~UpgradeWait() {
+        if (usual_ >= 0) waitFor(usual_);
+    }
+    UpgradeWait(const UpgradeWait&) = delete;
+    UpgradeWait& operator=(const UpgradeWait&) = delete;
+
+    /// A wait that ran out is told with the minutes waited; any other failure as it is.
+    void rethrow(const DatabaseError& error) const {
+        if (usual_ < 0 || std::string_view(error.what()).find(sql::heldByAnother) == std::string_view::npos) throw;
         throw DatabaseError("otro programa la está llevando a la versión " + std::to_string(schemaVersion) +
-                            " o escribiendo en ella, y no terminó en los " + std::to_string(upgradeWaitSeconds / 60) +
-                            " minutos que se esperó (" + error.what() + "). Ábrala de nuevo en un momento");
+                            ", o escribiendo o leyendo en ella, y no terminó en los " +
+                            std::to_string(upgradeWaitSeconds / 60) + " minutos que se esperó (" + error.what() +
+                            "). Ábrala de nuevo en un momento");
     }
+
+private:
+    void waitFor(int milliseconds) {
+        (void)connection_.runScript("PRAGMA busy_timeout = " + std::to_string(milliseconds));
+    }
+
+    sql::Connection& connection_;
+    int usual_ = -1;
+};
+
+/// Starts the upgrade's transaction. Another workstation may be doing it: on PostgreSQL the lock on the version waits
+/// as any other does, and on SQLite as `UpgradeWait` says.
+std::unique_ptr<Transaction> beginUpgrade(sql::Connection& connection) {
+    auto transaction = std::make_unique<Transaction>();
+    if (connection.engine() == sql::Engine::PostgreSQL)
+        connection.runScript("LOCK TABLE " + versionTable + " IN ACCESS EXCLUSIVE MODE").orThrow();
+    return transaction;
 }
 
-/// A database of a previous version is brought to this one in one transaction, or left as it was.
+/// A database of a previous version is brought to this one in one transaction, with the table that this version
+/// adds, or left as it was.
 void upgrade(sql::Connection& connection) {
-    const std::unique_ptr<Transaction> transaction = beginUpgrade(connection);
-    const std::string version = storedVersion();
-    if (!upgradable(version)) return;
+    const UpgradeWait wait(connection);
     try {
-        requireRulesMet(connection);
-        changeRules(connection);
+        const std::unique_ptr<Transaction> transaction = beginUpgrade(connection);
+        const std::string version = storedVersion();
+        if (!upgradable(version)) return;
+        try {
+            requireOwner(connection);
+            requireColumns(connection, version);
+            requireRulesMet(connection);
+            changeRules(connection);
+            addMissingIndexes(connection);
+            connection.runScript("UPDATE " + versionTable + " SET VERSION = " + std::to_string(schemaVersion))
+                .orThrow();
+            if (!std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name)))
+                makeNoveltiesAfterLiquidation(connection);
+        } catch (const DatabaseError& error) {
+            throw DatabaseError("Su esquema es de la versión " + version + " y no se pudo llevar a la " +
+                                std::to_string(schemaVersion) + ": " + error.what());
+        }
+        transaction->commit();
     } catch (const DatabaseError& error) {
-        throw DatabaseError("Su esquema es de la versión " + version + " y no se pudo llevar a la " +
-                            std::to_string(schemaVersion) + ": " + error.what());
+        wait.rethrow(error);
     }
-    transaction->commit();
 }
 
 void checkVersion(sql::Connection& connection) {
@@ -370,8 +359,8 @@ void checkVersion(sql::Connection& connection) {
             "Su esquema es de la versión " + version + " y este programa usa la " + std::to_string(schemaVersion));
 }
 
-/// A database written before the closing kept track of the novelties written after a liquidation gets the table that
-/// does, empty: what was written until now is taken as liquidated. On PostgreSQL it takes a role that may create it.
+/// A database of this version that lacks the table of the novelties written after a liquidation gets it, empty: what
+/// was written until now is taken as liquidated. On PostgreSQL it takes a role that may create it.
 void addNoveltiesAfterLiquidation(sql::Connection& connection) {
     if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
     Transaction transaction;
@@ -379,7 +368,7 @@ void addNoveltiesAfterLiquidation(sql::Connection& connection) {
     transaction.lock("Esquema NVLQ");
     if (std::ranges::count(connection.tableNames(), std::string(NVLQ.definition().name))) return;
     try {
-        connection.runScript(sql::creationScript(NVLQ.definition(), connection.engine())).orThrow();
+        makeNoveltiesAfterLiquidation(connection);
     } catch (const DatabaseError& error) {
         throw DatabaseError("Le falta la tabla NVLQ de las novedades por liquidar, y no se pudo crear: " +
                             std::string(error.what()) + ". Ábrala una vez con el rol dueño de la base de datos");

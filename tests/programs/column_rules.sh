@@ -1,7 +1,7 @@
 # What another program may write with the engine's own shell: each write that the module would misread is refused by
 # the engine, which names the column; what it reads right is taken: trailing blanks in flags, in codes read clipped and
 # in free text, Latin letters in codes, NULL states and dates, amounts up to the bound, whole numbers written with a
-# zero fraction, and every table's defaults, which are read back.
+# zero fraction (on PostgreSQL, whose integer rounds, with any), and every table's defaults, which are read back.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
@@ -42,8 +42,9 @@ sqlite~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('004', '1' || char(0))~CPT.TIPO
 sqlite~INSERT INTO CPT (CONCEPTO, TIPO) VALUES ('004' || char(0) || 'x', '1')~CPT.CONCEPTO
 both~INSERT INTO NVNV (CONVENIO, VALOR) VALUES ('C01', 1e40)~NVNV.VALOR
 both~INSERT INTO NVNV (CONVENIO, HORAS) VALUES ('C01', -1e15)~NVNV.HORAS
-both~INSERT INTO KHD_PERMISO (GRUPO, PROCESO, A_ADI) VALUES ('NOV', '*', 0.5)~KHD_PERMISO.A_ADI
-both~INSERT INTO CPTV (CONVENIO, CONCEPTO, PRIORIDAD) VALUES ('C01', '001', 2.5)~CPTV.PRIORIDAD
+sqlite~INSERT INTO KHD_PERMISO (GRUPO, PROCESO, A_ADI) VALUES ('NOV', '*', 0.5)~KHD_PERMISO.A_ADI
+sqlite~INSERT INTO CPTV (CONVENIO, CONCEPTO, PRIORIDAD) VALUES ('C01', '001', 2.5)~CPTV.PRIORIDAD
+postgresql~INSERT INTO CPTV (CONVENIO, CONCEPTO, PRIORIDAD) VALUES ('C01', '001', 2.5)~
 sqlite~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '0000-12-31')~HSL.FECHA
 postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '10000-01-01')~HSL.FECHA
 postgresql~INSERT INTO HSL (EMPLEADO, FECHA) VALUES ('E01', '2025-01-15 BC')~HSL.FECHA
@@ -99,6 +100,8 @@ for engine in sqlite postgresql; do
     expect "what was taken on $engine" "SELECT CONCEPTO || TIPO || '.' FROM CPT ORDER BY 1;
         SELECT length(EMPLEADO) || TP_TERCERO || '.' || VALOR FROM NVNV; SELECT COUNT(*) FROM CPV WHERE ESTADO IS NULL" \
         "0021. 0031 . 20T .1500.5 1"
+    # PostgreSQL's integer rounds a fraction, as the server always does, and the row read is the row stored.
+    [ $engine = sqlite ] || expect "a whole number rounded" "SELECT PRIORIDAD, pg_typeof(PRIORIDAD) FROM CPTV" "3|integer"
 
     # Every table takes a row of its defaults, and the shell reads it back.
     if [ $engine = sqlite ]; then

@@ -15,12 +15,6 @@ snapshot() {
     fi
 }
 
-# An empty database of that version, as the program of that version created it.
-previous_database() {
-    new_database "$1"
-    CONVENIOS_DATABASE=$database engine-sql <"fixtures/previous/$2.$1.sql" >/dev/null
-}
-
 # Engines, the versions that took it, a row that breaks a rule of this one, and the line that lists it: table, row,
 # column and value.
 cases=$(
@@ -60,11 +54,23 @@ for engine in sqlite postgresql; do
             ALTER TABLE EMP ADD COLUMN NOMBRE_COMPLETO text GENERATED ALWAYS AS (EMPLEADO || ':' || NOMBRE) $generated;
             CREATE INDEX EMP_NOMBRE_COMPLETO ON EMP (NOMBRE_COMPLETO);
             CREATE VIEW NOMBRES AS SELECT NOMBRE_COMPLETO FROM EMP"
+        # Whole numbers keep their type, but for those that version 3 made numeric on PostgreSQL (below), and so
+        # nothing of another program's on them stops the upgrade: a view, a trigger's condition, a row policy, a
+        # generated column, an index on a function of integers, a function's body.
+        [ $engine-$version = postgresql-3 ] ||
+            sed -n '/^CREATE VIEW LOTES/,/;$/p' fixtures/supply_lines.sql | CONVENIOS_DATABASE=$database engine-sql
         if [ $engine = sqlite ]; then
             ask "CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); END"
         else
             ask "CREATE FUNCTION bitacora() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN INSERT INTO BITACORA VALUES (NEW.EMPLEADO); RETURN NULL; END';
                 CREATE TRIGGER EMP_BITACORA AFTER INSERT ON EMP FOR EACH ROW EXECUTE FUNCTION bitacora()"
+            [ $version = 3 ] || ask "CREATE FUNCTION nada() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RETURN NEW; END';
+                CREATE TRIGGER PRIMERA BEFORE UPDATE ON CPTV FOR EACH ROW WHEN (NEW.PRIORIDAD > 1) EXECUTE FUNCTION nada();
+                CREATE POLICY PROPIAS ON FCTI USING (N_CUOTA > 0); CREATE VIEW PERMISOS AS SELECT GRUPO, A_ADI FROM KHD_PERMISO;
+                ALTER TABLE CNV ADD COLUMN PLAZO_DOBLE integer GENERATED ALWAYS AS (FCTPLAZO * 2) STORED;
+                CREATE FUNCTION cuota_siguiente(integer) RETURNS integer IMMUTABLE LANGUAGE sql AS 'SELECT \$1 + 1';
+                CREATE INDEX CPTV_SIGUIENTE ON CPTV (cuota_siguiente(PRIORIDAD));
+                CREATE FUNCTION cuotas() RETURNS bigint LANGUAGE sql BEGIN ATOMIC SELECT sum(N_CUOTA) FROM FCTI; END"
         fi
         # Version 1 took trailing blanks in every text, and this one takes them where they read right.
         [ $version != 1 ] || ask "UPDATE CNV SET DESCRIPCION = DESCRIPCION || ' ', NROCONTRATO = 'CT-7 ' WHERE CONVENIO = 'C01';
@@ -111,8 +117,15 @@ for engine in sqlite postgresql; do
         told=$(ask "UPDATE CPT SET TIPO = '1' || chr(9) WHERE CONCEPTO = '001'" 2>&1 || true)
         [ $engine = postgresql ] || told=$(ask "UPDATE CPT SET TIPO = '1' || char(9) WHERE CONCEPTO = '001'" 2>&1 || true)
         [[ $told = *CPT.TIPO* ]] || fail "the new rule of CPT.TIPO on $engine $version: $told"
-        told=$(ask "UPDATE KHD_PERMISO SET A_ADI = 0.5" 2>&1) && fail "a fraction was taken on $engine $version"
-        [[ $told = *KHD_PERMISO.A_ADI* ]] || fail "the rule of KHD_PERMISO.A_ADI on $engine $version: $told"
+        # A fraction in a whole number: SQLite refuses it, and PostgreSQL's integer rounds it, as it always does.
+        if [ $engine = sqlite ]; then
+            told=$(ask "UPDATE KHD_PERMISO SET A_ADI = 0.5" 2>&1) && fail "a fraction was taken on $engine $version"
+            [[ $told = *KHD_PERMISO.A_ADI* ]] || fail "the rule of KHD_PERMISO.A_ADI on $engine $version: $told"
+        else
+            ask "UPDATE KHD_PERMISO SET A_ADI = 0.5"
+            expect "a fraction rounded on $version" "SELECT A_ADI, pg_typeof(A_ADI) FROM KHD_PERMISO" "1|integer"
+            ask "UPDATE KHD_PERMISO SET A_ADI = 1"
+        fi
         ask "INSERT INTO EMP (EMPLEADO) VALUES ('E05'); INSERT INTO ESE (EMPLEADO) VALUES ('E05');
             UPDATE EMP SET APELLIDO = 'Pérez ' WHERE EMPLEADO = 'E02'"
         expect "what was kept on $engine $version" "SELECT COUNT(*) FROM NVNV; SELECT EMPLEADO FROM BITACORA; SELECT MAX(ID) FROM ESE;
@@ -166,9 +179,43 @@ for engine in sqlite postgresql; do
         "4 1 65"
 done
 
-# PostgreSQL changes no column's type under a view: another program's view on a whole number stops the upgrade, named.
-previous_database postgresql 2
-ask "CREATE VIEW PERMISOS AS SELECT GRUPO, A_ADI FROM KHD_PERMISO"
-if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened under a view"; fi
-grep -qF "la vista permisos usa la columna KHD_PERMISO.A_ADI" opening || fail "the view: $(cat opening)"
-expect "the version under a view" "SELECT VERSION FROM KHD_ESQUEMA" 2
+# A database of version 3 keeps its rows, and on PostgreSQL its whole numbers, which that version made numeric, are
+# integer again: other programs' arithmetic and functions see integers.
+for engine in sqlite postgresql; do
+    previous_database $engine 3
+    cat fixtures/company.sql fixtures/march_novelties.sql | CONVENIOS_DATABASE=$database engine-sql
+    ask "INSERT INTO FCTI (CNSFCT, N_CUOTA) VALUES ('F1', 1), ('F2', 2)"
+    if [ $engine = postgresql ]; then
+        # What the server would not change the type under stops the upgrade, named, and leaves it as it was. An index
+        # on a function it makes again.
+        ask "CREATE FUNCTION doble(numeric) RETURNS numeric IMMUTABLE LANGUAGE sql AS 'SELECT \$1 * 2';
+            CREATE INDEX CNV_DOBLE ON CNV (doble(FCTPLAZO))"
+        save_database
+        while IFS='~' read -r object told; do
+            ask "$object"
+            if convenios-replay --db "$database" /dev/null 2>opening; then fail "opened under $told"; fi
+            grep -qF "Su esquema es de la versión 3 y no se pudo llevar a la 4: $told" opening || fail "$told: $(cat opening)"
+            expect "the version under $told" "SELECT VERSION FROM KHD_ESQUEMA" 3
+            restore_database
+        done <<'EOF'
+CREATE VIEW PERMISOS AS SELECT GRUPO, A_ADI FROM KHD_PERMISO~la vista permisos usa la columna KHD_PERMISO.A_ADI, cuyo tipo vuelve a ser integer
+CREATE MATERIALIZED VIEW CUOTAS AS SELECT N_CUOTA FROM FCTI~la vista materializada cuotas usa la columna FCTI.N_CUOTA
+CREATE TABLE PEDIDO (N integer); CREATE RULE COPIA AS ON INSERT TO PEDIDO DO ALSO UPDATE KHD_PERMISO SET A_ADI = NEW.N~la regla copia de la tabla pedido usa la columna KHD_PERMISO.A_ADI
+ALTER TABLE CNV ADD COLUMN PLAZO_DOBLE integer GENERATED ALWAYS AS (FCTPLAZO * 2) STORED~la columna generada plazo_doble de la tabla cnv usa la columna CNV.FCTPLAZO
+CREATE FUNCTION nada() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RETURN NEW; END'; CREATE TRIGGER PRIMERA BEFORE UPDATE ON CPTV FOR EACH ROW WHEN (NEW.PRIORIDAD > 1) EXECUTE FUNCTION nada()~el disparador primera de la tabla cptv usa la columna CPTV.PRIORIDAD
+CREATE POLICY PROPIAS ON FCTI USING (N_CUOTA > 0)~la política propias de la tabla fcti usa la columna FCTI.N_CUOTA
+CREATE FUNCTION cuotas() RETURNS bigint LANGUAGE sql BEGIN ATOMIC SELECT sum(N_CUOTA) FROM FCTI; END~la función cuotas usa la columna FCTI.N_CUOTA
+EOF
+    fi
+    convenios-replay --db "$database" /dev/null
+    expect "the version from 3 on $engine" "SELECT VERSION FROM KHD_ESQUEMA" 4
+    expect "integer arithmetic from 3 on $engine" "SELECT sum(N_CUOTA) / count(*) FROM FCTI" 1
+    if [ $engine = postgresql ]; then
+        expect "no numeric whole numbers" "SELECT count(*) FROM information_schema.columns WHERE table_schema = 'public'
+            AND data_type = 'numeric'; SELECT indexname FROM pg_indexes WHERE indexname = 'cnv_doble'" "0 cnv_doble"
+        ask "CREATE FUNCTION cuota_siguiente(integer) RETURNS integer LANGUAGE sql AS 'SELECT \$1 + 1'"
+        expect "a function of integers" "SELECT cuota_siguiente(N_CUOTA) FROM FCTI ORDER BY 1" "2 3"
+    fi
+    replay "$(liquidation C01)" "$(closing - "Con Nomina")"
+    expect "March from 3 on $engine" "SELECT CONVENIO || ':' || CAST(VALOR AS INTEGER) FROM FCT WHERE MES = '03'" "C01:570000"
+done

@@ -24,6 +24,8 @@ for version in 1 2 1+NVLQ 2+NVLQ 3; do
 
     # The shell reads the schema as it was, then waits, with no transaction open, while the program upgrades.
     coproc shell { sqlite3 -bail "$database" 2>&1; }
+    # Bash forgets the coprocess's number once it has ended, which it may have before the wait.
+    shell_pid=$shell_PID
     echo "SELECT COUNT(*) FROM MLC; SELECT 'read';" >&"${shell[1]}"
     read -r -t 30 count <&"${shell[0]}" && read -r -t 30 read <&"${shell[0]}" || fail "the shell on $version"
     [ "$count $read" = "0 read" ] || fail "the shell read $count $read on $version"
@@ -37,7 +39,7 @@ for version in 1 2 1+NVLQ 2+NVLQ 3; do
     echo "INSERT INTO MLC (CNS, $column) VALUES ('9', $value); SELECT 'inserted';" >&"${shell[1]}"
     read -r -t 30 told <&"${shell[0]}" || fail "the shell said nothing on $version"
     eval "exec ${shell[1]}>&-"
-    wait "$shell_PID" || true
+    wait "$shell_pid" || true
     [[ $told = *"CHECK constraint failed: MLC.$column"* ]] || fail "the kept connection on $version: $told"
     expect "the rows after $version" "SELECT COUNT(*) FROM MLC" 0
     expect "a sound file after $version" "PRAGMA integrity_check" ok

@@ -42,6 +42,13 @@ new_database() {
     database="postgresql://admin@/$name?host=$CONVENIOS_TEST_PG"
 }
 
+# previous_database sqlite|postgresql VERSION: leaves in $database the address of an empty database of that schema
+# version, as the program of that version created it.
+previous_database() {
+    new_database "$1"
+    CONVENIOS_DATABASE=$database engine-sql <"fixtures/previous/$2.$1.sql" >/dev/null
+}
+
 # save_database, restore_database: keep a copy of $database, which nobody may have open, and go back to it.
 save_database() {
     if [[ $database != postgresql:* ]]; then sqlite3 "$database" ".backup saved.db" && return; fi

@@ -90,11 +90,14 @@ void TextFile::close() {
     if (file_ && std::fclose(file_.release()) != 0) throw FileError::fromSystem(writing, path_);
 }
 
-Replacement::Replacement(const fs::path& target) {
+Replacement::Replacement(const fs::path& target, bool followLink) {
     static std::atomic<int> count;
     std::error_code missing;
-    target_ = fs::is_symlink(target, missing) ? fs::weakly_canonical(target) : target;
-    const fs::file_status earlier = fs::status(target_, missing);
+    target_ = followLink && fs::is_symlink(target, missing) ? fs::weakly_canonical(target) : target;
+    // A link that is not followed is taken for no file: the rename puts the new one in its place.
+    const bool replacedLink = !followLink && fs::is_symlink(fs::symlink_status(target_, missing));
+    const fs::file_status earlier =
+        replacedLink ? fs::file_status(fs::file_type::not_found) : fs::status(target_, missing);
     if (fs::exists(earlier) && !fs::is_regular_file(earlier))
         throw FileError("No se pudo escribir el archivo " + target_.string() + ": no es un archivo corriente");
     if (fs::exists(earlier) && access(target_.c_str(), W_OK) != 0) throw FileError::fromSystem(writing, target_);

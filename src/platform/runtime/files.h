@@ -42,10 +42,11 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 
-/// The next content of a file, written beside it. The file itself is untouched until `commit`.
+/// The next content of a file, written beside it. The file itself is untouched until `commit`. A link at the target is
+/// followed, as the user chose it; a file of the program's own replaces the link instead.
 class Replacement {
 public:
-    explicit Replacement(const std::filesystem::path& target);
+    explicit Replacement(const std::filesystem::path& target, bool followLink = true);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;

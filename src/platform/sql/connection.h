@@ -46,6 +46,9 @@ public:
     /// The authenticated role, or the operating-system account where the engine has none.
     virtual std::string user() = 0;
     virtual std::vector<std::string> tableNames() = 0;
+    /// Where the engine has schemas: when the current one holds none of these tables and a later one on the search
+    /// path does, that one comes first. Throws DatabaseError naming it when it cannot.
+    virtual void preferSchemaHolding(const std::vector<std::string>& tables) { (void)tables; }
     /// Called once the database is known to be ours; before that, nothing in it is changed.
     virtual void adopt() {}
     /// Whether the engine has a transaction open on this connection, whatever began or ended it.

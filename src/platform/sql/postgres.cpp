@@ -87,6 +87,23 @@ public:
 
     std::string user() override { return firstColumn("SELECT session_user").at(0); }
 
+    void preferSchemaHolding(const std::vector<std::string>& tables) override {
+        std::string names;
+        for (const std::string& table : tables) names += (names.empty() ? "'" : ", '") + table + "'";
+        const std::string holding = " FROM pg_tables WHERE upper(tablename) IN (" + names + ") AND schemaname = ";
+        if (tables.empty() || !firstColumn("SELECT 1" + holding + "current_schema() LIMIT 1").empty()) return;
+        const std::vector<std::string> found = firstColumn(
+            "SELECT s.name FROM unnest(current_schemas(false)) WITH ORDINALITY AS s(name, place) WHERE EXISTS (SELECT 1" +
+            holding + "s.name) ORDER BY s.place LIMIT 1");
+        if (found.empty()) return;
+        const Status status =
+            runScript("SELECT set_config('search_path', quote_ident('" + replaceAll(found[0], "'", "''") +
+                      "') || ', ' || current_setting('search_path'), false)");
+        if (status.failed() || firstColumn("SELECT current_schema()").at(0) != found[0])
+            throw DatabaseError("Las tablas de Convenios están en el esquema " + found[0] +
+                                ", que este rol no puede usar primero (" + status.driverMessage + ")");
+    }
+
     std::vector<std::string> tableNames() override {
         return firstColumn("SELECT upper(tablename) FROM pg_tables WHERE schemaname = current_schema()");
     }

@@ -53,7 +53,14 @@ namespace {
 
 std::unique_ptr<Connection> connect() {
     if (!databaseSchema) throw DatabaseError("No se ha abierto ninguna base de datos");
-    return isPostgresUrl(databaseAddress) ? connectPostgres(databaseAddress) : connectSqlite(databaseAddress);
+    std::unique_ptr<Connection> connection =
+        isPostgresUrl(databaseAddress) ? connectPostgres(databaseAddress) : connectSqlite(databaseAddress);
+    // A role with a schema of its own name would otherwise see an empty database before the one that holds them.
+    std::vector<std::string> tables;
+    for (const TableDefinition* table : *databaseSchema)
+        if (table->stored()) tables.emplace_back(table->name);
+    connection->preferSchemaHolding(tables);
+    return connection;
 }
 
 }  // namespace
