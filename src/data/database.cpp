@@ -11,6 +11,7 @@
 #include "data/schema_changes.h"
 #include "data/tables.h"
 #include "runtime/files.h"
+#include "sql/patience.h"
 
 namespace convenios {
 namespace {
@@ -295,7 +296,7 @@ public:
 
     /// A wait that ran out is told with the minutes waited; any other failure as it is.
     void rethrow(const DatabaseError& error) const {
-        if (usual_ < 0 || std::string_view(error.what()).find("database is locked") == std::string_view::npos) throw;
+        if (usual_ < 0 || std::string_view(error.what()).find(sql::heldByAnother) == std::string_view::npos) throw;
         throw DatabaseError("otro programa la está llevando a la versión " + std::to_string(schemaVersion) +
                             ", o escribiendo o leyendo en ella, y no terminó en los " +
                             std::to_string(upgradeWaitSeconds / 60) + " minutos que se esperó (" + error.what() +

@@ -108,7 +108,7 @@ private:
     void body() override { ArmarSoporte(); }
 
     void ArmarSoporte() {
-        for (Rows rows = queryOrStop(MLC, wholeMovementStatement()); rows.next(); display()) ProcesarSoporte();
+        for (Rows rows = reportRows(MLC, wholeMovementStatement()); rows.next(); display()) ProcesarSoporte();
         ImprimirSoporte();
         QSOP.free();
     }

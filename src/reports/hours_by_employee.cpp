@@ -98,7 +98,7 @@ private:
             " AND  MLC.CONVENIO = " + FNSQLFMT(last.CONVENIO) + " AND  MLC.ANO = " + FNSQLFMT(last.ANO) +
             " AND  MLC.MES = " + FNSQLFMT(last.MES) + " AND  MLC.PERIODO = " + FNSQLFMT(last.PERIODO) +
             " AND  MLC.CONCEPTO = " + FNSQLFMT(companyConcept_);
-        for (Rows rows = queryOrStop(MLC, statement); rows.next();) {
+        for (Rows rows = reportRows(MLC, statement); rows.next();) {
             GLO.CPT_D = MLC.CONCEPTO;
             GLO.E_D = clip(GLO.NIT);
             GLO.APENMB = clip(GLO.EMPRESA);

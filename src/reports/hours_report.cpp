@@ -14,7 +14,7 @@ void HoursReport::RecorrerMovimiento(const std::string& statement) {
     GLO.CPT_D = GLO.E_D = GLO.APENMB = "";
     CPT.clear();
     std::optional<MlcRecord> last;
-    Rows rows = queryOrStop(MLC, statement);
+    Rows rows = reportRows(MLC, statement);
     // The statement joins each row's employee, whom no read then needs to fetch.
     rows.alsoInto(EMP);
     while (rows.next()) {

@@ -3,6 +3,7 @@
 #include "data/table_managers.h"
 #include "print/metafile.h"
 #include "shell/module.h"
+#include "shell/statements.h"
 
 namespace convenios {
 namespace {
@@ -62,6 +63,7 @@ void ProcedureReport::run() {
 
 bool ProcedureReport::produce() {
     const OpenTables tables(definition_.tables);
+    const OneMoment moment;
     const ReadCache masterRows;
     WindowManager progress;
     openProgress(progress);
@@ -159,6 +161,12 @@ void ProcedureReport::writeLine(const std::vector<FileField>& fields) {
         line_.push_back(',');
     }
     rows_->add(line_);
+}
+
+Rows ProcedureReport::reportRows(FileManager& table, const std::string& statement) {
+    Rows rows = queryOrStop(table, statement);
+    if (rows.failed()) throw Cancelled{};
+    return rows;
 }
 
 void ProcedureReport::offerExport(std::string title, std::vector<ExportColumn> columns) {

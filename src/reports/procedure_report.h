@@ -87,6 +87,10 @@ protected:
     /// Adds a line to the ".syt" file, each field followed by a comma.
     void writeLine(const std::vector<FileField>& fields);
 
+    /// The rows that the report is made of. A rejected statement is stopped on as `queryOrStop` does, and then ends
+    /// the report, which shows and writes nothing: an empty report would pass for a good one.
+    Rows reportRows(FileManager& table, const std::string& statement);
+
     /// Gives the preview its "Exportacion". It may be called again to change the headings.
     void offerExport(std::string title, std::vector<ExportColumn> columns);
     /// Adds the present values of the export's columns as a row.

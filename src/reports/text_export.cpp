@@ -69,8 +69,7 @@ private:
         Replacement next(toPath(GLO.ARCHIVO_ASC));
         file_.emplace(next.path());
         if (GLO.DELETE == 0 && fileExists(GLO.ARCHIVO_ASC)) keepEarlierLines();
-        Rows rows = queryOrStop(MLC, movementStatement());
-        if (rows.failed()) return;
+        Rows rows = reportRows(MLC, movementStatement());
         locateColumns();
         RecorrerExportacion(rows, ExpresionAgrupacion(), V_COL);
         file_->close();

@@ -4,7 +4,7 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/workplace.sh"
-export PGOPTIONS="-c lock_timeout=1s"
+export PGOPTIONS="-c lock_timeout=1s" CONVENIOS_LOCK_TIMEOUT=1000
 
 # hold: another program takes the calendar, as the program itself would, and keeps it until `let_go`.
 hold() {
@@ -50,7 +50,7 @@ written() {
         (SELECT COUNT(*) FROM NVNV), (SELECT COUNT(*) FROM MCH WHERE LOTE_SUMINISTRO LIKE 'C01%')"
 }
 
-busy="\(Otro usuario tiene ocupados estos datos\|La base de datos está ocupada por otro usuario\)"
+busy="Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento."
 
 for engine in sqlite postgresql; do
     office $engine company.sql march_movement.sql supply_lines.sql
@@ -76,14 +76,14 @@ for engine in sqlite postgresql; do
     deletion >deletion.scenario
     convenios-replay --db "$database" deletion.scenario >deletion.out
     told "a held deletion on $engine" deletion.out "message \[Borrando Liquidacion\] No se borró la liquidación.\\\\n.*$busy"
-    if [ $engine = postgresql ]; then
-        # A longer wait is told as it goes on, and the server's own words go to the run log alone.
-        closing C01 "Con Nomina" "later 2.5 status" >waiting.scenario
-        PGOPTIONS="-c lock_timeout=4s" convenios-replay --db "$database" waiting.scenario >waiting.out
-        told "a closing that waits" waiting.out "^value Esperando a otra estación de trabajo, que tiene ocupados estos datos" \
-            "^log .*El servidor dijo: canceling statement due to lock timeout"
-        ! grep '^message' waiting.out | grep -q 'lock timeout' || fail "a message quotes the server: $(cat waiting.out)"
-    fi
+    # A longer wait is told as it goes on, and the engine's own words go to the run log alone.
+    closing C01 "Con Nomina" "later 2.5 status" >waiting.scenario
+    PGOPTIONS="-c lock_timeout=4s" CONVENIOS_LOCK_TIMEOUT=4000 convenios-replay --db "$database" waiting.scenario >waiting.out
+    words="canceling statement due to lock timeout"
+    [ $engine = postgresql ] || words="database is locked"
+    told "a closing that waits on $engine" waiting.out \
+        "^value Esperando a otra estación de trabajo, que tiene ocupados estos datos ([2-3] s)" "^log .*El servidor dijo: $words"
+    ! grep '^message' waiting.out | grep -q "$words" || fail "a message quotes the engine: $(cat waiting.out)"
     generation 10:30:00 1 >generation.scenario
     convenios-replay --db "$database" generation.scenario >generation.out
     told "a held generation on $engine" generation.out "C01 2026 03 01: no se tomó ninguna línea.$" "^log .*$busy"

@@ -10,8 +10,8 @@ printf '%s\n' 'sql SELECT pg_sleep(3)' >script
 convenios-replay --db "$address" script >/dev/null &
 replaying=$!
 asleep() {
-    [ "$(psql -qXtA -h "$CONVENIOS_TEST_PG" -U admin -d postgres \
-        -c "SELECT count(*) FROM pg_stat_activity WHERE query LIKE 'SELECT pg_sleep%'")" = 1 ]
+    [ "$(psql -qXtA "$database" \
+        -c "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND query LIKE 'SELECT pg_sleep%'")" = 1 ]
 }
 for _ in $(seq 300); do asleep && break; sleep 0.05; done
 asleep || fail "the program never reached the database"

@@ -25,12 +25,12 @@ closing_with "mv older.db $database"
 told "replaced" transcript "$moved" "Proceso NO Terminado Satisfactoriamente"
 expect "the older copy after the instance" "PRAGMA integrity_check; SELECT COUNT(*) FROM MLC; SELECT COUNT(*) FROM FCT" "ok 0 0"
 
-# Replaced while the closing writes its invoice, by a copy of the file alone, without the liquidation that is still in
-# the instance's log: the commit finds it and undoes the invoice.
+# Replaced while the closing writes its invoice, by a copy of the file alone, which holds the liquidation: the instance
+# emptied its log into the file when the liquidation was written. The commit finds the copy and undoes the invoice.
 office sqlite company.sql march_novelties.sql
 closing_with "true" "before \"INSERT INTO FCT\" \"cp $database copy.db && mv copy.db $database\""
 told "replaced at the commit" transcript "$moved" "Proceso NO Terminado Satisfactoriamente"
-expect "the copy after the instance" "PRAGMA integrity_check; SELECT COUNT(*) FROM FCT; SELECT COUNT(*) FROM MLC" "ok 0 0"
+expect "the copy after the instance" "PRAGMA integrity_check; SELECT COUNT(*) FROM FCT; SELECT COUNT(*) FROM MLC" "ok 0 4"
 
 # Moved away: the file keeps what the instance wrote into it before, its 4 rows of liquidation, and nothing after.
 office sqlite company.sql march_novelties.sql

@@ -23,9 +23,8 @@ SQL
 
 exports() { ask "SELECT convenio FROM ventas ORDER BY 1" | xargs; }
 
-# Found closed by the calendar check, or under the lock; or held too long by the other.
+# Found closed by the calendar check, or under the lock.
 closed="C\(alendario Cerrado\|01 2026 03 01 está cerrado\)"
-busy="El calendario C01 2026 03 01 no se cerró.\\\\n.*\(Otro usuario tiene ocupados estos datos\|La base de datos está ocupada por otro usuario\)"
 
 for engine in sqlite postgresql; do
     # At once, on one calendar: one closes it, the other is told that it is closed and keeps nothing queued.
@@ -42,14 +41,9 @@ for engine in sqlite postgresql; do
         fail "at once on $engine, not one success: $(cat first.out second.out)"
     loser=$(grep -L '\] Proceso Terminado Satisfactoriamente' first.out second.out)
     told "at once on $engine" "$loser" "Proceso NO Terminado Satisfactoriamente"
-    # It found the calendar closed, or waited its bounded time and was told that it was in use; only then is it
-    # still queued.
-    if grep -q "$busy" "$loser"; then
-        told "at once on $engine" "$loser" "^row C01 | 2026 | 03 | 01 |  |"
-    else
-        told "at once on $engine" "$loser" "$closed"
-        ! grep -q '^row ' "$loser" || fail "at once on $engine, a closed calendar stayed queued: $(cat "$loser")"
-    fi
+    # It waited for the other, however busy the machine, and found the calendar closed.
+    told "at once on $engine" "$loser" "$closed"
+    ! grep -q '^row ' "$loser" || fail "at once on $engine, a closed calendar stayed queued: $(cat "$loser")"
 
     # One after the other: the second answers its question only once the first has closed the calendar.
     prepare $engine

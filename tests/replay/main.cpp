@@ -8,6 +8,7 @@
 #include "runtime/files.h"
 #include "shell/module.h"
 #include "sql/connection.h"
+#include "sql/session.h"
 #include "support/gui_leak_check.h"
 
 using namespace convenios;
@@ -35,6 +36,8 @@ int main(int count, char** values) {
     std::cout << std::unitbuf;
     try {
         const std::string user = openDatabase(options["--db"], options["--user"]);
+        // As the program does: this thread connects again only for the script's own statements.
+        sql::closeSession();
         GLO.PATHDLL = (toPath(options["--plugins"]) / "").string();
         ZQRB::INIT(nullptr, nullptr);
         replay::Driver(user).run(replay::readScript(script));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <thread>
 
 #include "data/database.h"
@@ -260,6 +262,30 @@ TEST(BadDatabase, AnUnreachableServerIsToldWithoutThePassword) {
             << address;
 }
 
+TEST(BadDatabase, ARefusedConnectionSaysWhyInSpanish) {
+    const test::EmptyDatabase database(sql::Engine::PostgreSQL);
+    const std::string& address = database.address();
+    const std::string role = "sin_conexiones_" + std::to_string(getpid());
+    sql::connectPostgres(address)->runScript("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 0").orThrow();
+    const auto socket = address.substr(address.find("?host="));
+    const std::pair<std::string, std::string> cases[] = {
+        {"postgresql://admin@/no_existe" + socket, "En el servidor no existe la base de datos no_existe."},
+        {"postgresql://nadie@/postgres" + socket, "En el servidor no existe el usuario nadie."},
+        {"postgresql://" + role + "@/postgres" + socket,
+            "El usuario " + role + " ya tiene abiertas todas las conexiones que el servidor le permite."},
+        {"postgresql://admin@/postgres?host=/no/existe",
+            "No hay conexión con el servidor: no está en marcha o no se llega a él."},
+    };
+    std::vector<std::string> words;
+    sql::setServerWordsSink([&](const std::string& said) { words.push_back(said); });
+    for (const auto& [refused, told] : cases)
+        EXPECT_THAT([&] { sql::connectPostgres(refused); }, ThrowsMessage<DatabaseError>(told)) << refused;
+    sql::setServerWordsSink(nullptr);
+    // The server's own words go to the run log, where there is one.
+    EXPECT_EQ(words.size(), std::size(cases));
+    sql::connectPostgres(address)->runScript("DROP ROLE " + role).orThrow();
+}
+
 TEST(BadDatabase, APasswordInTheArgumentsIsOverwritten) {
     const std::pair<std::string, std::string> cases[] = {
         {"postgresql://ana:secreto@127.0.0.1:1/db", "postgresql://ana:*******@127.0.0.1:1/db"},
@@ -284,17 +310,41 @@ TEST(BadDatabase, ALockedOrFullOneRefusesAndKeepsItsData) {
     {
         const auto other = sql::connectSqlite(database.address());
         other->begin(0).orThrow();
-        EXPECT_THAT(VSV.execute("DELETE FROM VSV").describe(), HasSubstr("ocupada"));
+        std::vector<std::string> words;
+        sql::setServerWordsSink([&](const std::string& said) { words.push_back(said); });
+        EXPECT_EQ(VSV.execute("DELETE FROM VSV").describe(),
+            "Error de la base de datos Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento.");
+        sql::setServerWordsSink(nullptr);
+        EXPECT_THAT(words, ElementsAre("database is locked"));
     }
     own.runScript("PRAGMA max_page_count = 1").orThrow();
     Transaction transaction;
     ASSERT_FALSE(VRH.execute("DELETE FROM VRH").failed());
     VSV.record() = {.IDVARIABLE = "grande", .DATO = std::string(1000000, 'x')};
-    EXPECT_THAT(VSV.insert().describe(), HasSubstr("lleno"));
+    EXPECT_EQ(VSV.insert().describe(), "Error de la base de datos El disco está lleno; no se escribió nada.");
     (void)VSV.execute("DELETE FROM VSV");
     transaction.rollback();
     EXPECT_EQ(VRH.records(), 65);
     EXPECT_EQ(VSV.records(), 1);
+}
+
+TEST_P(Storage, AWriteWaitsForAnotherWorkstationsLockCountingTheSeconds) {
+    const auto other = GetParam() == sql::Engine::SQLite ? sql::connectSqlite(database.address())
+                                                         : sql::connectPostgres(database.address());
+    other->begin(0).orThrow();
+    if (GetParam() == sql::Engine::PostgreSQL) other->runScript("LOCK TABLE VSV IN ACCESS EXCLUSIVE MODE").orThrow();
+    std::vector<int> told;
+    sql::setWaitNotice([&](int seconds) { told.push_back(seconds); });
+    // Held past two whole seconds, well within the 30 that a workstation waits.
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        other->commit(0).orThrow();
+    });
+    const Status status = VSV.execute("DELETE FROM VSV");
+    holder.join();
+    sql::setWaitNotice(nullptr);
+    EXPECT_FALSE(status.failed()) << status.driverMessage;
+    EXPECT_THAT(told, ElementsAre(1, 2, 0));
 }
 
 TEST(BadDatabase, AScriptWaitsForAnotherWorkstationsLockAsAStatementDoes) {

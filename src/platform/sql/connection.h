@@ -54,7 +54,20 @@ public:
     /// Whether the engine has a transaction open on this connection, whatever began or ended it.
     virtual bool transactionOpen() const = 0;
     /// Whether the server dropped the connection: every call fails at once, and the next use needs a new one.
-    virtual bool broken() const { return false; }
+    virtual bool broken() { return false; }
+    /// Called as its thread begins to wait for the user, outside a transaction.
+    virtual void awaitingUser() {}
+    /// Gives the connection back to the server; every later call fails.
+    virtual void close() {}
+
+    /// Between these two, what `read` and `open` read outside a transaction sees the database as it stood at one
+    /// moment, where the engine can keep one beside this connection's own transactions.
+    virtual void beginMoment() {}
+    virtual void endMoment() {}
+    /// Runs a statement that only reads: at the moment, while one is held.
+    virtual Status read(const std::string& statement, std::span<const Cell> parameters, std::vector<CellRow>* rows) {
+        return run(statement, parameters, rows);
+    }
 
     /// Runs one statement with the parameters $1, $2…, keeping it prepared when it has any. Its rows go to `rows`.
     virtual Status run(

@@ -4,18 +4,22 @@
 #include <charconv>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "sql/connection.h"
+#include "sql/patience.h"
+#include "sql/refusal.h"
 #include "sql/session.h"
 
 namespace convenios::sql {
 namespace {
 
 constexpr int rowsPerFetch = 2000;
-constexpr std::chrono::milliseconds waitStep{1000};
+/// How long a workstation whose second connection the server refused reads over its own before it asks again.
+constexpr std::chrono::minutes askAgainAfter{1};
 
 using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
 
@@ -54,8 +58,10 @@ public:
         const char* const values[] = {"10", url.c_str(), "UTF8", nullptr};
         server_.reset(PQconnectdbParams(keys, values, 1));
         if (PQstatus(server_.get()) != CONNECTION_OK) {
-            noteServerWords(oneLine(PQerrorMessage(server_.get())));
-            throw DatabaseError("No hay conexión con el servidor.");
+            const std::string words = oneLine(PQerrorMessage(server_.get()));
+            noteServerWords(words);
+            throw DatabaseError(
+                refusal(words, PQdb(server_.get()), PQuser(server_.get()), PQconnectionNeedsPassword(server_.get())));
         }
         // A server installed without a locale makes such databases. They count bytes and cannot sort names.
         if (const char* encoding = PQparameterStatus(server_.get(), "server_encoding");
@@ -66,7 +72,9 @@ public:
         // A workstation waits a bounded time for another one, 30 seconds unless the server or PGOPTIONS says otherwise.
         runScript(
             "SET standard_conforming_strings = on; SET datestyle = ISO; SET extra_float_digits = 1; "
-            "SELECT set_config('lock_timeout', '30s', false) WHERE current_setting('lock_timeout') = '0'; "
+            "SELECT set_config('lock_timeout', '" +
+            std::to_string(lockPatience.count()) +
+            "ms', false) WHERE current_setting('lock_timeout') = '0'; "
             "SET cursor_tuple_fraction = 1; SET jit = off")
             .orThrow();
         // The wait is made of short ones, so that the user is told of it as it goes on.
@@ -129,8 +137,39 @@ public:
 
     std::int64_t lastRowId() override { return std::stoll(firstColumn("SELECT lastval()").at(0)); }
 
-    /// A server that dropped the rows' connection has most likely dropped this one too.
-    bool broken() const override { return broken_ || (reader_ && reader_->broken_); }
+    /// A server that dropped the rows' connection may have dropped this one too: an empty round trip tells. The rows'
+    /// connection is given up either way.
+    bool broken() override {
+        if (!broken_ && reader_ && reader_->broken_) {
+            retire(std::move(reader_));
+            if (PQresultStatus(Result(PQexec(server_.get(), "")).get()) != PGRES_EMPTY_QUERY) (void)lost();
+        }
+        return broken_;
+    }
+
+    /// Gives the server back this connection and the rows' one; what is still open on them fails from now on.
+    void close() override {
+        if (reader_) retire(std::move(reader_));
+        for (auto& reader : retired_) reader->close();
+        if (!broken_) lostReason_ = "el programa cerró la conexión";
+        broken_ = true;
+        server_.reset();
+    }
+
+    void beginMoment() override {
+        moment_ = inTransaction() ? nullptr : streamer();
+        if (moment_ && moment_->share().failed()) moment_ = nullptr;
+    }
+
+    void endMoment() override {
+        if (moment_) moment_->unshare();
+        moment_ = nullptr;
+    }
+
+    Status read(const std::string& statement, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
+        if (moment_ && !inTransaction()) return moment_->run(statement, parameters, rows);
+        return run(statement, parameters, rows);
+    }
 
     bool transactionOpen() const override {
         const PGTransactionStatusType state = PQtransactionStatus(server_.get());
@@ -144,7 +183,7 @@ public:
     /// Ends a cursor, and the transaction of the streamed ones with the last of them.
     void close(const std::string& cursor, bool streamed) {
         (void)run("CLOSE " + cursor, {}, nullptr);
-        if (streamed && --streamed_ == 0) (void)simple("COMMIT");
+        if (streamed) unshare();
     }
 
 private:
@@ -179,10 +218,19 @@ private:
         if (code == "55P03") {
             lockedOut_ = true;
             lockWords_ = oneLine(message);
-            return {Status::Rejected, "Otro usuario tiene ocupados estos datos; inténtelo de nuevo en un momento."};
+            return {Status::Rejected, heldByAnother};
         }
-        if (code == "53100") return {Status::Rejected, "El disco del servidor está lleno (" + oneLine(message) + ")"};
+        if (code == "53100") return told("El disco del servidor está lleno.", message);
+        if (code == "57014")
+            return told(
+                "El servidor canceló la lectura porque tardaba más de lo que permite a una sentencia.", message);
         return {Status::Rejected, oneLine(message)};
+    }
+
+    /// The user reads Spanish alone, and the server's words go to the run log.
+    static Status told(const char* text, const char* words) {
+        noteServerWords(oneLine(words));
+        return {Status::Rejected, text};
     }
 
     /// A connection that lost its server is given up whole: it may be left half-way through an exchange, and a server
@@ -309,6 +357,17 @@ private:
 
     /// Declares the cursor in a transaction of this connection's own, begun with the first such cursor.
     Status stream(const std::string& statement, std::unique_ptr<Cursor>& cursor);
+    /// The second connection, made when first needed; none while the server refuses it.
+    PostgresConnection* streamer();
+    /// The rows' transaction, begun by the first of those who share it and committed by the last.
+    Status share();
+    void unshare();
+    /// A rows' connection that was lost or is no longer used stays, given back to the server, for the rows still
+    /// open on it.
+    void retire(std::unique_ptr<PostgresConnection> reader) {
+        reader->close();
+        retired_.push_back(std::move(reader));
+    }
     /// A cursor for the statement, with its first rows: one held outlives the transaction, one streamed does not.
     Status declare(const std::string& statement, bool held, std::unique_ptr<Cursor>& cursor);
 
@@ -316,7 +375,12 @@ private:
     std::unique_ptr<PGconn, decltype([](PGconn* server) { PQfinish(server); })> server_;
     /// The connection whose cursors stream the rows of what is read outside a transaction, and how many it has open.
     std::unique_ptr<PostgresConnection> reader_;
+    std::vector<std::unique_ptr<PostgresConnection>> retired_;
     int streamed_ = 0;
+    /// The rows' connection whose transaction a moment holds.
+    PostgresConnection* moment_ = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> refusedAt_;
+    bool toldAlone_ = false;
     std::unordered_map<std::string, std::string> prepared_;
     int names_ = 0;
     int sent_ = 0;
@@ -370,26 +434,46 @@ Status PostgresConnection::open(const std::string& statement, std::unique_ptr<Cu
     // Outside a transaction a cursor must outlive the statements that follow, and one held for that has the server
     // build the whole result before the first row comes. The rows stream instead from a second connection, which
     // sees what this one has committed; a transaction's own reads stay on it, to see what it wrote.
-    if (!inTransaction() && !broken_) {
-        try {
-            if (!reader_ || reader_->broken_) reader_ = std::make_unique<PostgresConnection>(url_);
-            return reader_->stream(statement, cursor);
-        } catch (const DatabaseError&) {
-            // A server that takes no further connection still serves this one.
-            reader_.reset();
-        }
-    }
+    if (!inTransaction() && !broken_)
+        if (PostgresConnection* const reader = moment_ ? moment_ : streamer()) return reader->stream(statement, cursor);
     return declare(statement, true, cursor);
 }
 
-Status PostgresConnection::stream(const std::string& statement, std::unique_ptr<Cursor>& cursor) {
+PostgresConnection* PostgresConnection::streamer() {
+    if (reader_ && !reader_->broken_) return reader_.get();
+    if (reader_) retire(std::move(reader_));
+    // A server that takes no further connection still serves this one; it is asked again a while later.
+    const auto now = std::chrono::steady_clock::now();
+    if (refusedAt_ && now - *refusedAt_ < askAgainAfter) return nullptr;
+    try {
+        reader_ = std::make_unique<PostgresConnection>(url_);
+        refusedAt_.reset();
+    } catch (const DatabaseError& error) {
+        if (!refusedAt_.has_value() && !toldAlone_)
+            noteServerWords(std::string("Sin una segunda conexión (") + error.what() +
+                            "), las filas se leen por la del programa, más despacio.");
+        toldAlone_ = true;
+        refusedAt_ = now;
+    }
+    return reader_.get();
+}
+
+Status PostgresConnection::share() {
+    // Every read of the streamed rows, and of a moment, sees the database as it stood when the first began.
     if (streamed_ == 0)
-        if (Status status = simple("BEGIN"); status.failed()) return status;
+        if (Status status = simple("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"); status.failed()) return status;
+    ++streamed_;
+    return {};
+}
+
+void PostgresConnection::unshare() {
+    if (--streamed_ == 0) (void)simple("COMMIT");
+}
+
+Status PostgresConnection::stream(const std::string& statement, std::unique_ptr<Cursor>& cursor) {
+    if (Status status = share(); status.failed()) return status;
     Status status = declare(statement, false, cursor);
-    if (!status.failed())
-        ++streamed_;
-    else if (streamed_ == 0)
-        (void)simple("ROLLBACK");
+    if (status.failed()) unshare();
     return status;
 }
 

@@ -75,15 +75,22 @@ Session& session() {
 }
 
 Status Session::reconnect() {
-    if (!connection_->broken() || depth_ > 0) return {};
+    if (depth_ > 0 || !connection_->broken()) return {};
     try {
+        // The server keeps a connection that it did not drop itself until it is given back.
+        connection_->close();
         std::unique_ptr<Connection> fresh = connect();
         broken_.push_back(std::exchange(connection_, std::move(fresh)));
+        if (moments_ > 0) connection_->beginMoment();
         forget();
         return {};
     } catch (const DatabaseError& error) {
         return {Status::Rejected, error.what()};
     }
+}
+
+void awaitingUser() {
+    if (threadSession.connection_ && threadSession.depth_ == 0) threadSession.connection_->awaitingUser();
 }
 
 void closeSession() {
@@ -211,7 +218,7 @@ Session::Selection Session::selectNow(const std::string& statement, std::span<co
     reconnect().orThrow();
     hook(statement).orThrow();
     auto rows = std::make_shared<std::vector<CellRow>>();
-    connection_->run(statement, parameters, rows.get()).orThrow();
+    connection_->read(statement, parameters, rows.get()).orThrow();
     return rows;
 }
 
@@ -244,6 +251,12 @@ void Session::beginAgain() {
     // Undoing nothing clears what the driver remembers of the transaction that is gone.
     connection_->rollback(0);
     for (int level = 0; level < depth_; ++level) connection_->begin(level).orThrow();
+}
+
+void Session::holdMoment(int change) {
+    moments_ += change;
+    if (moments_ == change && change > 0) connection().beginMoment();
+    if (moments_ == 0) connection().endMoment();
 }
 
 void Session::rememberReads(int change) {

@@ -55,6 +55,9 @@ public:
     /// ends them as usual. Throws DatabaseError.
     void beginAgain();
 
+    /// While the count is above 0, what is read outside a transaction sees the database as it stood when it rose.
+    void holdMoment(int change);
+
     /// Answers repeated `select`s from memory while the count is above 0.
     void rememberReads(int change);
     /// Whether a ReadCache lives, and so reads may be answered from memory.
@@ -64,11 +67,12 @@ public:
 
 private:
     friend Session& session();
+    friend void awaitingUser();
 
     Status hook(std::string_view statement) const;
     void forget();
     /// Before an action outside a transaction, a connection that the server dropped gives way to a new one. The old
-    /// one is kept until the session ends, for the rows still open on it.
+    /// one, given back to the server, is kept until the session ends, for the rows still open on it.
     Status reconnect();
 
     std::unique_ptr<Connection> connection_;
@@ -76,6 +80,7 @@ private:
     const Schema* schema_ = nullptr;
     int depth_ = 0;
     int remembering_ = 0;
+    int moments_ = 0;
     std::unordered_map<std::string, Selection> remembered_;
     std::uint64_t readEpoch_ = 0;
     std::string rememberedKey_;
@@ -84,6 +89,9 @@ private:
 /// The calling thread's session, connected on first use, and again on its next statement outside a transaction
 /// after the server dropped it. Throws DatabaseError.
 Session& session();
+/// Called as the calling thread begins to wait for its user: its connection, if it has one, then leaves nothing
+/// behind that another program could take for its own.
+void awaitingUser();
 /// Ends the calling thread's session; the next use connects again.
 void closeSession();
 /// Whether the calling thread has a transaction open.
@@ -121,6 +129,16 @@ public:
 
 private:
     bool open_ = true;
+};
+
+/// While one lives, this thread's reads outside a transaction see the database at one moment: a report's rows agree
+/// with each other, whatever another workstation commits meanwhile.
+class OneMoment {
+public:
+    OneMoment() { sql::session().holdMoment(+1); }
+    ~OneMoment() { sql::session().holdMoment(-1); }
+    OneMoment(const OneMoment&) = delete;
+    OneMoment& operator=(const OneMoment&) = delete;
 };
 
 /// While one lives, this thread reads each master row only once. Any write of the thread makes it forget them.

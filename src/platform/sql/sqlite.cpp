@@ -4,30 +4,53 @@
 #include <unistd.h>
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "sql/connection.h"
+#include "sql/patience.h"
+#include "sql/session.h"
+#include "sql/sqlite_patience.h"
 
 namespace convenios::sql {
 namespace {
 
-constexpr int busyTimeoutMilliseconds = 5000;
+/// How long emptying the log waits for another workstation's reads; past that the log waits for a later write.
+constexpr std::chrono::milliseconds logPatience{200};
+/// How long a log that such reads held up is left before it is tried again.
+constexpr std::chrono::seconds logRetry{5};
+/// SQLite's own: how many pages the log holds before a transaction's end copies them into the file.
+constexpr int pagesBetweenCheckpoints = 1000;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
+
+/// The user reads Spanish alone; the engine's own words go to the run log.
+const char* toldFor(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY: return heldByAnother;
+        case SQLITE_FULL: return "El disco está lleno; no se escribió nada.";
+        case SQLITE_NOTADB: return "El archivo no es una base de datos.";
+        case SQLITE_READONLY:
+            return "Este usuario solo puede leer el archivo de la base de datos o su carpeta; pida que le den permiso "
+                   "de escribir en ellos. No se escribió nada.";
+        case SQLITE_CANTOPEN:
+            return "No se pudo abrir el archivo de la base de datos: revise que su carpeta exista y que este usuario "
+                   "pueda leer y escribir en ella.";
+        default: return nullptr;
+    }
+}
 
 Status failure(sqlite3* database) {
     const int code = sqlite3_extended_errcode(database);
     const std::string message = sqlite3_errmsg(database);
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return {Status::Duplicate, message};
-    switch (code & 0xFF) {
-        case SQLITE_BUSY: return {Status::Rejected, "La base de datos está ocupada por otro usuario (" + message + ")"};
-        case SQLITE_FULL: return {Status::Rejected, "El disco está lleno (" + message + ")"};
-        case SQLITE_NOTADB: return {Status::Rejected, "El archivo no es una base de datos (" + message + ")"};
-        default: return {Status::Rejected, message};
-    }
+    const char* const told = toldFor(code);
+    if (!told) return {Status::Rejected, message};
+    noteServerWords(message);
+    return {Status::Rejected, told};
 }
 
 std::string_view textOf(sqlite3_value* value) {
@@ -50,8 +73,11 @@ CellRow currentRow(sqlite3_stmt* statement) {
 
 class SqliteCursor final : public Cursor {
 public:
-    SqliteCursor(Statement statement, std::vector<SqliteCursor*>& live)
-        : statement_(std::move(statement)), columns_(sqlite3_column_count(statement_.get())), live_(live) {
+    SqliteCursor(Statement statement, std::vector<SqliteCursor*>& live, Patience& patience)
+        : statement_(std::move(statement)),
+          columns_(sqlite3_column_count(statement_.get())),
+          live_(live),
+          patience_(patience) {
         live_.push_back(this);
     }
     ~SqliteCursor() override { std::erase(live_, this); }
@@ -101,6 +127,7 @@ public:
 private:
     void step() {
         const int result = sqlite3_step(statement_.get());
+        patience_.over();
         if (result == SQLITE_ROW) return;
         if (result != SQLITE_DONE) status_ = failure(sqlite3_db_handle(statement_.get()));
         statement_.reset();
@@ -109,6 +136,7 @@ private:
     Statement statement_;
     int columns_;
     std::vector<SqliteCursor*>& live_;
+    Patience& patience_;
     std::deque<CellRow> held_;
     std::vector<std::string> names_;
     Status status_;
@@ -119,8 +147,8 @@ private:
 class SqliteConnection final : public Connection {
 public:
     ~SqliteConnection() override {
-        // SQLite leaves the log of a file that has moved where it is, when its last connection closes.
-        if (database_ && moved()) (void)movedFile();
+        // The log at the path may be another file's by now; this connection left nothing in it to save.
+        if (database_ && moved()) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
 
     explicit SqliteConnection(const std::string& file) : file_(file) {
@@ -129,7 +157,12 @@ public:
             file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         database_.reset(database);
         if (result != SQLITE_OK) throw DatabaseError(failure(database).driverMessage);
-        sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+        // Opened for reading alone, it would take each write only to refuse it.
+        if (sqlite3_db_readonly(database, "main") == 1)
+            throw DatabaseError("Este usuario solo puede leer el archivo de la base de datos " + file +
+                                "; pida que le den permiso de escribir en él y en su carpeta.");
+        sqlite3_busy_handler(database, Patience::wait, &patience_);
+        sqlite3_wal_hook(database, logWritten, this);
         sqlite3_create_collation(
             database, "spanish", SQLITE_UTF8, nullptr, [](void*, int aSize, const void* a, int bSize, const void* b) {
                 return compareSpanish({static_cast<const char*>(a), std::size_t(aSize)},
@@ -159,6 +192,7 @@ public:
 
     Status run(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
         if (transactionLost()) return lostTransaction();
+        if (auto patience = patiencePragma(text, rows)) return *patience;
         Statement once;
         Statement& statement = parameters.empty() ? once : prepared_[text];
         if (!statement)
@@ -167,10 +201,41 @@ public:
         return runToEnd(statement.get(), rows);
     }
 
+    /// A moment is a read transaction of a second connection, which this one's writes leave as it was.
+    void beginMoment() override {
+        if (inTransaction_) return;
+        // The file at the path would be another than the one this connection writes.
+        if (!reader_ && moved()) throw DatabaseError(movedFile().describe());
+        if (!reader_) reader_ = std::make_unique<SqliteConnection>(file_);
+        // A deferred transaction begins to read with its first statement.
+        reader_->runScript("BEGIN; SELECT COUNT(*) FROM sqlite_schema").orThrow();
+        moment_ = true;
+    }
+
+    void endMoment() override {
+        if (!std::exchange(moment_, false)) return;
+        reader_->holdCursors();
+        (void)reader_->runScript("COMMIT");
+        // The moment may have kept another workstation from emptying the log.
+        emptyLog();
+    }
+
+    void awaitingUser() override {
+        // Each event that the user makes is awaited anew; another workstation's long read is not waited for at each.
+        if (logLeft_ && sqlite3_get_autocommit(database_.get()) != 0 &&
+            std::chrono::steady_clock::now() - triedAt_ >= logRetry)
+            emptyLog();
+    }
+
+    Status read(const std::string& text, std::span<const Cell> parameters, std::vector<CellRow>* rows) override {
+        return atMoment() ? reader_->run(text, parameters, rows) : run(text, parameters, rows);
+    }
+
     Status open(const std::string& text, std::unique_ptr<Cursor>& cursor) override {
+        if (atMoment()) return reader_->open(text, cursor);
         Statement statement;
         if (Status status = prepare(text, statement); status.failed()) return status;
-        auto opened = std::make_unique<SqliteCursor>(std::move(statement), cursors_);
+        auto opened = std::make_unique<SqliteCursor>(std::move(statement), cursors_, patience_);
         Status status = opened->start();
         if (!status.failed()) cursor = std::move(opened);
         return status;
@@ -178,10 +243,11 @@ public:
 
     Status runScript(const std::string& script) override {
         if (transactionLost()) return lostTransaction();
+        if (auto patience = patiencePragma(script, nullptr)) return *patience;
         holdCursors();
-        return sqlite3_exec(database_.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
-                   ? Status{}
-                   : failure(database_.get());
+        const int result = sqlite3_exec(database_.get(), script.c_str(), nullptr, nullptr, nullptr);
+        patience_.over();
+        return result == SQLITE_OK ? Status{} : failure(database_.get());
     }
 
     Status begin(int depth) override {
@@ -220,14 +286,15 @@ private:
         int moved = 0;
         return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     }
-    /// Its log holds what was written into the file that was opened; once the file at the path is another, the log
-    /// goes into the one opened, wherever it is now, and is emptied, so that the other file never takes it for its own.
-    Status movedFile() {
-        (void)sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    /// What this connection wrote before its clerk last waited is in its file already (see `emptyLog`), and the log
+    /// at the path may be another file's by now: it is left alone.
+    Status movedFile() const {
         return {Status::Rejected, "El archivo de la base de datos " + file_ +
                                       " se borró o se cambió por otro mientras el programa lo tenía abierto. Cierre "
                                       "el programa y vuelva a abrirlo con el archivo correcto"};
     }
+
+    bool atMoment() const { return moment_ && sqlite3_get_autocommit(database_.get()) != 0; }
 
     /// A full disk can make SQLite undo the whole transaction; what follows must not then be written on its own.
     bool transactionLost() const { return inTransaction_ && sqlite3_get_autocommit(database_.get()) != 0; }
@@ -274,6 +341,7 @@ private:
         int result = SQLITE_OK;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
             if (rows) rows->push_back(currentRow(statement));
+        patience_.over();
         Status status = result == SQLITE_DONE ? Status{.changes = writes ? sqlite3_changes64(database_.get()) : 0}
                                               : failure(database_.get());
         sqlite3_reset(statement);
@@ -284,11 +352,56 @@ private:
         for (SqliteCursor* cursor : cursors_) cursor->hold();
     }
 
+    /// After each transaction that wrote, its pages go from the log into the file now and then, as SQLite itself
+    /// would have them go, and the log is left to be emptied once the program waits for its clerk.
+    static int logWritten(void* self, sqlite3* database, const char*, int pages) {
+        static_cast<SqliteConnection*>(self)->logLeft_ = true;
+        if (pages >= pagesBetweenCheckpoints)
+            (void)sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    /// The log goes into the file and is emptied, so that a program waiting for its clerk leaves no log that a file
+    /// restored, replaced or deleted at the path would take for its own. Another workstation's report may hold that
+    /// up; the log is then emptied as the report ends (see `endMoment`). Once the file has moved, the log at the path
+    /// may be another file's, and is left alone.
+    void emptyLog() {
+        if (moved()) return;
+        const auto usual = std::exchange(patience_.allowed, logPatience);
+        const int result =
+            sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        patience_.allowed = usual;
+        patience_.over();
+        // Only a log that was held up waits before it is tried again.
+        logLeft_ = result != SQLITE_OK;
+        triedAt_ = logLeft_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    }
+
+    /// The wait that `PRAGMA busy_timeout` sets or reads is this driver's own, which tells the user as it goes on.
+    std::optional<Status> patiencePragma(std::string_view text, std::vector<CellRow>* rows) {
+        constexpr std::string_view pragma = "PRAGMA busy_timeout";
+        const auto start = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+        if (!sameText(text.substr(start, pragma.size()), pragma)) return std::nullopt;
+        if (const auto equals = text.find('='); equals != std::string_view::npos)
+            patience_.allowed = std::chrono::milliseconds(static_cast<long>(toNumber(trim(text.substr(equals + 1)))));
+        else if (rows)
+            rows->push_back({static_cast<double>(patience_.allowed.count())});
+        return Status{};
+    }
+
+    /// Before the database, which calls on it until it is closed.
+    Patience patience_;
     std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close_v2(database); })> database_;
     std::unordered_map<std::string, Statement> prepared_;
     std::vector<SqliteCursor*> cursors_;
     std::string file_;
     bool inTransaction_ = false;
+    /// Written since the log was last emptied, and when that was last tried.
+    bool logLeft_ = false;
+    std::chrono::steady_clock::time_point triedAt_;
+    /// The connection whose read transaction holds a moment, made for the first one.
+    std::unique_ptr<SqliteConnection> reader_;
+    bool moment_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "sql/session.h"
 #include "ui/window_manager.h"
 
 namespace convenios::ui {
@@ -40,6 +41,7 @@ void message(std::string_view text, std::string_view caption, MessageIcon icon) 
 Answer ask(std::string_view text, std::string_view caption, std::vector<Message::Choice> choices, Answer preferred,
     MessageIcon icon) {
     WindowManager::coverCurrent();
+    sql::awaitingUser();
     return frontend().ask({withLineBreaks(text), std::string(caption), icon, std::move(choices), preferred});
 }
 
@@ -49,6 +51,7 @@ bool confirm(std::string_view text, std::string_view caption) {
 
 void stop(std::string_view text) {
     WindowManager::coverCurrent();
+    sql::awaitingUser();
     frontend().stop(std::string(text));
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sql/session.h"
+
 namespace convenios {
 
 thread_local Request GlobalRequest = Request::None;
@@ -73,6 +75,7 @@ Response WindowManager::takeEvents() {
         if (!toldStatus.empty()) state_.status = std::exchange(toldStatus, {});
         loadPages(false);
         publish();
+        sql::awaitingUser();
         const Event event = frontend().wait(state_.id);
         ++eventsTaken;
         try {
